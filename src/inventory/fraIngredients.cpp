@@ -148,6 +148,7 @@ void fraIngredients::bindEvents() {
     flxg_MouseDown(button, shift, x, y);
   };
   Combo4.onClick = [this] { Combo4_Click(); };
+  Combo4.onChange = [this] { nameShown_ = Combo4.text(); };
   Label1.onClick = [this] { Label1_Click(); };
   Label2.onClick = [this] { Label2_Click(); };
   cmdCategoryAdd.onClick = [this] { cmdCategoryAdd_Click(); };

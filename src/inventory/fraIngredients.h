@@ -175,9 +175,17 @@ class fraIngredients : public Form {
   // The grid row of the loaded item, the one the arrow keys step from.
   int pickedRow_ = 0;
   void setPickedRow(int row);
-  // The one road of every change of the row the boxes show: settleFirst,
+  // The road of every change of the row the boxes show: settleBeforePick,
   // then the row loaded (selected in the grid with `select`).
   void pickRow(int row, bool select, const char* source);
+  // Before any pick replaces the boxes: nothing to settle (Clear), the lost
+  // add and the grid settled (ShownAnew: the grid may have been read again),
+  // or refused while the server can't tell (its box shown).
+  enum class PickRoad { Clear, ShownAnew, Refused };
+  PickRoad settleBeforePick(const char* source);
+  // The name box's text as typed or set by the window, shown again over a
+  // refused pick from its list (a pick changes it without a Change).
+  std::string nameShown_;
   bool pickRefused_ = false;   // the last press's pick waits on the server
   bool keepingShown_ = false;  // the window moves the grid's selection itself
   void selectRow(int row);

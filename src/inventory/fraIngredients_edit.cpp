@@ -39,20 +39,28 @@ void fraIngredients::flxg_Click() {
 // boxes keep what they hold and the grid selects the row they were loaded
 // from again. `select` also moves the grid's selection onto the row.
 void fraIngredients::pickRow(int row, bool select, const char* source) {
-  if (lostAdd_.unsettled() || gridUnread_) {
-    const std::string key = listedCell(row, kKeyCell);
-    if (!settleFirst(source)) {
+  const std::string key = listedCell(row, kKeyCell);
+  switch (settleBeforePick(source)) {
+    case PickRoad::Refused:
       pickRefused_ = true;
       if (pickedRow_ >= 1) selectRow(pickedRow_);
       return;
-    }
-    // The grid may have been read again since the row was picked.
-    row = rowOfKey(key);
-    if (row == 0) return;
-    select = true;
+    case PickRoad::ShownAnew:
+      // The grid may have been read again since the row was picked.
+      row = rowOfKey(key);
+      if (row == 0) return;
+      select = true;
+      break;
+    case PickRoad::Clear:
+      break;
   }
   if (select) showRow(row);
   else loadRow(row);
+}
+
+fraIngredients::PickRoad fraIngredients::settleBeforePick(const char* source) {
+  if (!lostAdd_.unsettled() && !gridUnread_) return PickRoad::Clear;
+  return settleFirst(source) ? PickRoad::ShownAnew : PickRoad::Refused;
 }
 
 void fraIngredients::showRow(int row) {
@@ -113,7 +121,24 @@ std::array<std::string, 8> fraIngredients::boxTexts() const {
           txtUnitP.text(), txtCost.text(), Combo1.text(), Check4.isChecked() ? "Yes" : "No"};
 }
 
+// The item picked by name replaces the boxes by the same road as a row
+// picked in the grid: refused while a lost add can't be asked yet (the name
+// box shows the name it showed), else the picked item loaded.
 void fraIngredients::Combo4_Click() {
+  const std::string picked = Combo4.text();
+  const bool listed = Combo4.listIndex() >= 0;
+  const std::int64_t item = listed ? Combo4.itemData(Combo4.listIndex()) : 0;
+  switch (settleBeforePick("Combo4_Click")) {
+    case PickRoad::Refused:
+      Combo4.setText(nameShown_);
+      return;
+    case PickRoad::ShownAnew:
+      Combo4.setText(picked);
+      break;
+    case PickRoad::Clear:
+      break;
+  }
+  nameShown_ = picked;
   App& a = app();
   a.guard("Combo4_Click", [&] {
     Database& db = MainDatabase(a);
@@ -121,8 +146,8 @@ void fraIngredients::Combo4_Click() {
     Combo1.setText("");
     txtItemID.setText("");
     txtParUnit.setText("");
-    if (Combo4.listIndex() < 0) return;
-    auto rs = OpenItemUnitFields(db, Combo4.itemData(Combo4.listIndex()));
+    if (!listed) return;
+    auto rs = OpenItemUnitFields(db, item);
     if (rs->eof()) return;
     auto text = [&](const char* field) { return rs->field(field).toTextOrEmpty(); };
     txtItemID.setText(text("ItemID"));

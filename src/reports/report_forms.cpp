@@ -2,7 +2,6 @@
 #include "reports/report_forms.h"
 
 #include "core/input/calendar_tags.h"
-#include <initializer_list>
 
 #include "platform/app/app.h"
 #include "platform/forms/form_registry.h"
@@ -62,10 +61,7 @@ void RegisterReportForms(FormRegistry& registry) {
       viewer->showView(ReportView::AllSales);
       viewer->lblPend.setCaption("Pending");
       viewer->cmdPending.press();
-      for (Control* hidden : std::initializer_list<Control*>{&viewer->Frame1, &viewer->cmdPrint, &viewer->Command1,
-                                                              &viewer->cmdFilter})
-        hidden->setVisible(false);
-      viewer->cmdRefresh.setVisible(true);
+      viewer->showPendingMode();
     };
     calls.ShowVoids = [](Form& caller) {
       auto* viewer = dynamic_cast<fraDisplay*>(ShowOver(caller, caller.app()->forms().get("fraDisplay")));

@@ -1,5 +1,5 @@
-// The filter's dispatch writes the period texts into the report window its
-// caption names before the routine runs:
+// The filter's dispatch writes the period texts into the report window it
+// serves before the routine runs:
 // shown here on windows with just the labels the dispatch writes.
 #include <gtest/gtest.h>
 
@@ -31,22 +31,22 @@ TEST(FilterDispatch, PeriodTextsReachTheReportWindow) {
   for (const char* name : {"fraShop", "fraSummary"})
     shop.app().forms().add(name, [name] { return std::make_unique<PeriodLabels>(name); });
   const struct {
-    const char* caption;
+    FilteredReport report;
     int option;  // 1 date, 2 month, 3 year
     const char* window;
     std::vector<std::pair<const char*, const char*>> labels;
   } cases[] = {
-      {"Expenses", 1, "fraShop", {{"lblDate", " 3/5/2008"}, {"lblFilter", "Date"}}},
-      {"Expenses", 2, "fraShop",
+      {FilteredReport::Expenses, 1, "fraShop", {{"lblDate", " 3/5/2008"}, {"lblFilter", "Date"}}},
+      {FilteredReport::Expenses, 2, "fraShop",
        {{"lblDate", "December, 2008 "}, {"lblMonth", "12"}, {"lblYear", "2008"}, {"lblFilter", "Month"}}},
-      {"Expenses", 3, "fraShop", {{"lblDate", " 2009"}, {"lblYear", "2009"}, {"lblFilter", "Year"}}},
-      {"Sales Summary", 2, "fraSummary", {{"lblPeriod", "122008 "}, {"lblPeriod2", "December, 2008 "}}},
-      {"Sales Summary", 3, "fraSummary", {{"lblPeriod", " 2009"}, {"lblPeriod2", " 2009"}}},
+      {FilteredReport::Expenses, 3, "fraShop", {{"lblDate", " 2009"}, {"lblYear", "2009"}, {"lblFilter", "Year"}}},
+      {FilteredReport::SalesSummary, 2, "fraSummary", {{"lblPeriod", "122008 "}, {"lblPeriod2", "December, 2008 "}}},
+      {FilteredReport::SalesSummary, 3, "fraSummary", {{"lblPeriod", " 2009"}, {"lblPeriod2", " 2009"}}},
   };
   for (const auto& c : cases) {
     Form& target = *shop.app().forms().get(c.window);
     auto& filter = shop.app().forms().get<fraFilter>();
-    filter.setCaption(c.caption);
+    filter.serve(c.report);
     filter.lblDate.setCaption(" 3/5/2008");
     filter.Combo1.setListIndex(11);
     filter.Text2.setText("2008 ");
@@ -54,8 +54,8 @@ TEST(FilterDispatch, PeriodTextsReachTheReportWindow) {
     OptionButton* options[] = {&filter.Option1, &filter.Option2, &filter.Option3};
     options[c.option - 1]->setValue(true);
     filter.Command2.press();
-    EXPECT_FALSE(shop.app().forms().isLoaded("fraFilter")) << c.caption << " " << c.option;
-    for (const auto& [label, text] : c.labels) EXPECT_EQ(caption(target, label), text) << c.caption << " " << label;
+    EXPECT_FALSE(shop.app().forms().isLoaded("fraFilter")) << c.window << " " << c.option;
+    for (const auto& [label, text] : c.labels) EXPECT_EQ(caption(target, label), text) << c.window << " " << label;
     target.unload();
   }
 }

@@ -690,13 +690,17 @@ const RoadAfterNotKnown kRoadsAfterNotKnown[] = {
     // The item list's Clear and close box, the same way.
     {"ItemAddCleared", "ItemAdd", "click fraIngredients.Command2", 1, "", "click fraIngredients.Command2",
      "fraIngredients.flxg", "Item {n}"},
-    // Another row of the item list picked by a click or the grid's Down key,
-    // the same way: while silent the boxes keep the item typed; then the
-    // item found stored is listed.
+    // Another row of the item list picked by a click, the grid's Down key or
+    // its name from the name box (the item the counted run stored), the same
+    // way: while silent the boxes keep the item typed; then the item found
+    // stored is listed.
     {"ItemAddThenRowPicked", "ItemAdd", "grid fraIngredients.flxg 1 1", 1, "", "grid fraIngredients.flxg 1 1",
      "fraIngredients.flxg", "Item {n}", false, "fraIngredients.Combo4=item {n}"},
     {"ItemAddThenRowKeyed", "ItemAdd", "key fraIngredients.flxg 40", 1, "", "key fraIngredients.flxg 40",
      "fraIngredients.flxg", "Item {n}", false, "fraIngredients.Combo4=item {n}"},
+    {"ItemAddThenNamePicked", "ItemAdd", "select fraIngredients.Combo4 \"item 1\"", 1, "",
+     "select fraIngredients.Combo4 \"item 1\"", "fraIngredients.flxg", "Item {n}", false,
+     "fraIngredients.Combo4=item {n}"},
     {"ItemListClosed", "ItemAdd", "close fraIngredients", 1, "", "close fraIngredients"},
     // The customer directory's Cancel and close box, the same way.
     {"CustomerAddCancelled", "CustomerAdd", "click fraCustomers.Command6", 1, "", "click fraCustomers.Command6",

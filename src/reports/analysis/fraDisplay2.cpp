@@ -15,6 +15,7 @@
 #include "platform/value/text.h"
 #include "reports/analysis/item_sales_loaders.h"
 #include "reports/analysis/item_sales_view.h"
+#include "reports/filter/fraFilter.h"
 #include "reports/item_sales_print.h"
 #include "reports/report_routines.h"
 #include "sales/chooser_records.h"
@@ -90,11 +91,11 @@ void fraDisplay2::Command1_Click() {
 }
 
 void fraDisplay2::cmdFilter_Click() {
-  Form* filter = app().forms().get("fraFilter");
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);
-  filter->setCaption(caption());
+  filter->serve(FilteredReport::ItemSales);
   const std::string year = std::to_string(Year(app().clock().now()));
   filter->control<TextBox>("Text1").setText(year);
   filter->control<TextBox>("Text2").setText(year);

@@ -14,6 +14,7 @@
 #include "platform/value/text.h"
 #include "reports/analysis/item_sales_loaders.h"
 #include "reports/backoffice/backoffice_state.h"
+#include "reports/filter/fraFilter.h"
 #include "reports/inventory_calls.h"
 #include "reports/viewer/view_keys.h"
 #include "sales/back_office_calls.h"
@@ -141,8 +142,8 @@ void fraReportMenu::cmdProfit_Click() {
   const bool done = app().guard("cmdProfit_Click", [&] {
     SaveMonthlyReport(app());
     app().forms().get("fraDisplay");
-    if (Form* filter = app().forms().get("fraFilter")) {
-      filter->setCaption("Sales Summary");
+    if (auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"))) {
+      filter->serve(FilteredReport::SalesSummary);
       filter->control<OptionButton>("Option2").setValue(true);
       filter->control<TextBox>("Text2").setText(std::to_string(Year(app().clock().now())));
       filter->control<CommandButton>("Command2").press();

@@ -19,6 +19,7 @@
 #include "platform/value/runtime_error.h"
 #include "platform/value/text.h"
 #include "reports/expenses/expense_records.h"
+#include "reports/filter/fraFilter.h"
 
 namespace kelvaro {
 
@@ -280,11 +281,11 @@ void fraShop::cmdDate_Click() {
 }
 
 void fraShop::cmdFilter_Click() {
-  Form* filter = app().forms().get("fraFilter");
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);
-  filter->setCaption("Expenses");
+  filter->serve(FilteredReport::Expenses);
   const std::string year = std::to_string(Year(app().clock().now()));
   filter->control<TextBox>("Text1").setText(year);
   filter->control<TextBox>("Text2").setText(year);

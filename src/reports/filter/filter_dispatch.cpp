@@ -1,5 +1,5 @@
 // The period dispatch of the filter's Filter button as one table: for each
-// report key and period kind, the labels written into the report window and
+// served report and period kind, the labels written into the report window and
 // the period routine.
 #include <string>
 #include <vector>
@@ -36,7 +36,7 @@ struct Write {
 };
 
 struct Row {
-  const char* caption;
+  FilterPurpose purpose;
   Kind kind;
   const char* window;
   // The period routine; for the item-sales viewer "*" stands for the view
@@ -47,36 +47,41 @@ struct Row {
 
 const std::vector<Row>& dispatchTable() {
   using enum Text;
+  constexpr ReportView kSales = ReportView::AllSales, kRefunds = ReportView::AllRefunds,
+                       kPurchases = ReportView::AllPurchases, kInventory = ReportView::InventoryReport,
+                       kMonthly = ReportView::MonthlySalesAndExpense;
+  constexpr FilteredReport kItemSales = FilteredReport::ItemSales, kExpenses = FilteredReport::Expenses,
+                           kSummary = FilteredReport::SalesSummary;
   // clang-format off
   static const std::vector<Row> rows = {
-      {"View : All Sales",     Kind::Date,  "fraDisplay", "ShowSalesDate",      {{"lblPeriod", DateTrimmed}}},
-      {"View : All Sales",     Kind::Month, "fraDisplay", "ShowSalesMonth",     {{"lblPeriod", MonthText}}},
-      {"View : All Sales",     Kind::Year,  "fraDisplay", "ShowSalesYear",      {{"lblPeriod", YearAsTyped}}},
-      {"View : All Refunds",   Kind::Date,  "fraDisplay", "ShowRefundsDate",    {{"lblPeriod", DateAsTyped}}},
-      {"View : All Refunds",   Kind::Month, "fraDisplay", "ShowRefundsMonth",   {{"lblPeriod", MonthText}}},
-      {"View : All Refunds",   Kind::Year,  "fraDisplay", "ShowRefundsYear",    {{"lblPeriod", YearAsTyped}}},
-      {"View : All Purchases", Kind::Date,  "fraDisplay", "ShowPurchasesDate",  {{"lblPeriod", DateAsTyped}}},
-      {"View : All Purchases", Kind::Month, "fraDisplay", "ShowPurchasesMonth", {{"lblPeriod", MonthText}}},
-      {"View : All Purchases", Kind::Year,  "fraDisplay", "ShowPurchasesYear",  {{"lblPeriod", YearAsTyped}}},
-      {"View : Inventory Report", Kind::Year, "fraDisplay", "ShowInventoryReportYear", {{"lblPeriod", YearAsTyped}}},
-      {"View : Monthly Sales And Expense Report", Kind::Month, "fraDisplay", "ShowMonthlyMonth", {}},
-      {"View : Monthly Sales And Expense Report", Kind::Year,  "fraDisplay", "ShowMonthlyYear",  {}},
-      {"View : All Item Sales", Kind::Date,  "fraDisplay2", "ShowItemSales*Date",  {{"lblPeriod", DateAsTyped}}},
-      {"View : All Item Sales", Kind::Month, "fraDisplay2", "ShowItemSales*Month",
+      {kSales,     Kind::Date,  "fraDisplay", "ShowSalesDate",      {{"lblPeriod", DateTrimmed}}},
+      {kSales,     Kind::Month, "fraDisplay", "ShowSalesMonth",     {{"lblPeriod", MonthText}}},
+      {kSales,     Kind::Year,  "fraDisplay", "ShowSalesYear",      {{"lblPeriod", YearAsTyped}}},
+      {kRefunds,   Kind::Date,  "fraDisplay", "ShowRefundsDate",    {{"lblPeriod", DateAsTyped}}},
+      {kRefunds,   Kind::Month, "fraDisplay", "ShowRefundsMonth",   {{"lblPeriod", MonthText}}},
+      {kRefunds,   Kind::Year,  "fraDisplay", "ShowRefundsYear",    {{"lblPeriod", YearAsTyped}}},
+      {kPurchases, Kind::Date,  "fraDisplay", "ShowPurchasesDate",  {{"lblPeriod", DateAsTyped}}},
+      {kPurchases, Kind::Month, "fraDisplay", "ShowPurchasesMonth", {{"lblPeriod", MonthText}}},
+      {kPurchases, Kind::Year,  "fraDisplay", "ShowPurchasesYear",  {{"lblPeriod", YearAsTyped}}},
+      {kInventory, Kind::Year, "fraDisplay", "ShowInventoryReportYear", {{"lblPeriod", YearAsTyped}}},
+      {kMonthly, Kind::Month, "fraDisplay", "ShowMonthlyMonth", {}},
+      {kMonthly, Kind::Year,  "fraDisplay", "ShowMonthlyYear",  {}},
+      {kItemSales, Kind::Date,  "fraDisplay2", "ShowItemSales*Date",  {{"lblPeriod", DateAsTyped}}},
+      {kItemSales, Kind::Month, "fraDisplay2", "ShowItemSales*Month",
        {{"lblPeriod", MonthText}, {"lblYear", MonthYear}, {"lblMonth", MonthNumber}}},
-      {"View : All Item Sales", Kind::Year,  "fraDisplay2", "ShowItemSales*Year",
+      {kItemSales, Kind::Year,  "fraDisplay2", "ShowItemSales*Year",
        {{"lblPeriod", YearAsTyped}, {"lblYear", YearAsTyped}}},
-      {"Expenses", Kind::Date,  "fraShop", "FillExpenseGridByDate",
+      {kExpenses, Kind::Date,  "fraShop", "FillExpenseGridByDate",
        {{"lblDate", DateAsTyped}, {"lblFilter", Fixed, "Date"}}},
-      {"Expenses", Kind::Month, "fraShop", "FillExpenseGridByMonth",
+      {kExpenses, Kind::Month, "fraShop", "FillExpenseGridByMonth",
        {{"lblYear", MonthYear}, {"lblMonth", MonthNumber}, {"lblDate", MonthText}, {"lblFilter", Fixed, "Month"}}},
-      {"Expenses", Kind::Year,  "fraShop", "FillExpenseGridByYear",
+      {kExpenses, Kind::Year,  "fraShop", "FillExpenseGridByYear",
        {{"lblYear", YearTrimmed}, {"lblDate", YearAsTyped}, {"lblFilter", Fixed, "Year"}}},
       // The shown period before the fill, so that a fill falling back to
       // the current month leaves that month's caption.
-      {"Sales Summary", Kind::Month, "fraSummary", "ShowSummaryPeriod",
+      {kSummary, Kind::Month, "fraSummary", "ShowSummaryPeriod",
        {{"lblPeriod", PeriodKey}, {"lblPeriod2", MonthText}}},
-      {"Sales Summary", Kind::Year,  "fraSummary", "ShowSummaryYear",
+      {kSummary, Kind::Year,  "fraSummary", "ShowSummaryYear",
        {{"lblPeriod", YearAsTyped}, {"lblPeriod2", YearAsTyped}}},
   };
   // clang-format on
@@ -128,9 +133,8 @@ std::string itemSalesRoutine(Form& viewer, std::string routine) {
 
 bool DispatchFilter(fraFilter& f) {
   const bool chosen[] = {f.Option1.value(), f.Option2.value(), f.Option3.value()};
-  const std::string caption = f.caption();
   for (const Row& row : dispatchTable()) {
-    if (row.caption != caption || !chosen[static_cast<int>(row.kind)]) continue;
+    if (f.purpose() != row.purpose || !chosen[static_cast<int>(row.kind)]) continue;
     Form* target = f.app().forms().get(row.window);
     if (!target) return true;  // a report window the system does not have yet
     write(f, *target, row.before);
@@ -140,7 +144,7 @@ bool DispatchFilter(fraFilter& f) {
     return true;
   }
   // The inventory report filters by year only: any other choice keeps the dialog open.
-  return caption != "View : Inventory Report";
+  return f.purpose() != FilterPurpose{ReportView::InventoryReport};
 }
 
 }  // namespace kelvaro

@@ -2,6 +2,8 @@
 #include "reports/filter/fraFilter.h"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "core/centre_on_screen.h"
 #include "core/dialog_close.h"
@@ -92,6 +94,28 @@ void fraFilter::enableFrameOf(const OptionButton& chosen) {
   Frame1.setEnabled(&chosen == &Option1);
   Frame2.setEnabled(&chosen == &Option2);
   Frame3.setEnabled(&chosen == &Option3);
+}
+
+namespace {
+
+std::string_view captionOf(const FilterPurpose& purpose) {
+  if (const auto* view = std::get_if<ReportView>(&purpose)) return KeyOf(*view).caption;
+  switch (std::get<FilteredReport>(purpose)) {
+    case FilteredReport::ItemSales:
+      return "View : All Item Sales";
+    case FilteredReport::Expenses:
+      return "Expenses";
+    case FilteredReport::SalesSummary:
+      return "Sales Summary";
+  }
+  return {};
+}
+
+}  // namespace
+
+void fraFilter::serve(FilterPurpose purpose) {
+  purpose_ = purpose;
+  setCaption(std::string(captionOf(purpose)));
 }
 
 void fraFilter::Command1_Click() {

@@ -1,15 +1,25 @@
-// fraFilter: the period filter ("Filter date"). A report window shows it with
-// its report key as the caption, or loads it unseen and fills it; Filter
-// checks the period, hands it to the report's period routine (the dispatch
-// table in filter_dispatch.cpp) and closes the dialog. The period lives only
-// in its controls, which the routines read while the dialog is open.
+// fraFilter: the period filter ("Filter date"). A report window tells it
+// which report it serves (its caption drawn from that) and shows it, or
+// loads it unseen and fills it; Filter checks the period, hands it to the
+// served report's period routine (the dispatch table in filter_dispatch.cpp)
+// and closes the dialog. The period lives only in its controls, which the
+// routines read while the dialog is open.
 #pragma once
 
+#include <optional>
+#include <variant>
+
 #include "platform/forms/forms.h"
+#include "reports/viewer/view_keys.h"
 
 namespace kelvaro {
 
 class App;
+
+// The reports the filter serves beside the report viewer's views.
+enum class FilteredReport { ItemSales, Expenses, SalesSummary };
+// Whom the filter serves: a view of the report viewer or another report.
+using FilterPurpose = std::variant<ReportView, FilteredReport>;
 
 class fraFilter : public Form {
  public:
@@ -38,6 +48,11 @@ class fraFilter : public Form {
   void Command1_Click();
   void Command2_Click();
 
+  // Serves the report from now on, its caption drawn from it.
+  void serve(FilterPurpose purpose);
+  // None until an opener tells it: Filter then runs no routine.
+  const std::optional<FilterPurpose>& purpose() const { return purpose_; }
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
@@ -49,10 +64,11 @@ class fraFilter : public Form {
   // The input check of Filter: false (with its message, if any) when refused.
   bool periodComplete();
   bool focusPlaced_ = false;
+  std::optional<FilterPurpose> purpose_;
 };
 
-// The period dispatch of Filter: the routine of the caption and the chosen
-// option, with the period labels written into the report window. False when
+// The period dispatch of Filter: the routine of the served report and the
+// chosen option, with the period labels written into the report window. False when
 // the dialog must stay open (the inventory report without By Year).
 bool DispatchFilter(fraFilter& filter);
 

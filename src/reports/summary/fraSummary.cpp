@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
+#include "reports/filter/fraFilter.h"
 #include "reports/summary/summary_fill.h"
 #include "reports/summary/summary_print.h"
 
@@ -27,11 +28,11 @@ void fraSummary::Form_Load() {
 }
 
 void fraSummary::cmdSummary_Click() {
-  Form* filter = app().forms().get("fraFilter");
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);
-  filter->setCaption("Sales Summary");
+  filter->serve(FilteredReport::SalesSummary);
   filter->control("Option1").setVisible(false);
   filter->control("Frame1").setVisible(false);
   const std::string year = std::to_string(Year(app().clock().now()));

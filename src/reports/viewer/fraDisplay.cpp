@@ -1,6 +1,7 @@
 // fraDisplay: load, clock, keys, the row buttons, the view buttons and the close.
 #include "reports/viewer/fraDisplay.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/centre_on_screen.h"
@@ -8,6 +9,7 @@
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
 #include "platform/value/format.h"
+#include "reports/filter/fraFilter.h"
 #include "reports/listings/period_listings.h"
 #include "reports/report_routines.h"
 #include "reports/viewer/viewer_print.h"
@@ -68,9 +70,9 @@ void fraDisplay::Form_KeyUp(int& keyCode, int /*shift*/) {
       flxg.setFocus();
       break;
     case kKeyR:
-      // Only in the pending-ticket mode, where REFRESH is shown: elsewhere it
-      // would list pending tickets under another view's caption.
-      if (cmdRefresh.visible()) cmdRefresh.press();
+      // Only in the pending-ticket mode: elsewhere it would list pending
+      // tickets under another view's caption.
+      if (pendingMode_) cmdRefresh.press();
       break;
     default:
       break;
@@ -117,11 +119,11 @@ void fraDisplay::Command1_Click() {
 void fraDisplay::cmdFilter_Click() {
   const ViewKey* key = view();
   if (!key || key->filter == FilterOffer::None) return;
-  Form* filter = app().forms().get("fraFilter");
+  auto* filter = dynamic_cast<fraFilter*>(app().forms().get("fraFilter"));
   if (!filter) return;
   filter->show();
   disableUnder(*filter);
-  filter->setCaption(std::string(key->caption));
+  filter->serve(key->view);
   if (key->filter == FilterOffer::YearOnly || key->filter == FilterOffer::MonthYear) {
     filter->control("Option1").setVisible(false);
     filter->control("Frame1").setVisible(false);
@@ -147,6 +149,13 @@ void fraDisplay::cmdRefresh_Click() {
   cmdPending.press();
   Frame1.setVisible(false);
   cmdPrint.setVisible(false);
+}
+
+void fraDisplay::showPendingMode() {
+  pendingMode_ = true;
+  for (Control* hidden : std::initializer_list<Control*>{&Frame1, &cmdPrint, &Command1, &cmdFilter})
+    hidden->setVisible(false);
+  cmdRefresh.setVisible(true);
 }
 
 void fraDisplay::cmdInvoiceSearch_Click() {

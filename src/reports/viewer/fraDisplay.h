@@ -80,6 +80,10 @@ class fraDisplay : public Form {
   void flxg_DblClick();
   void Command2_Click();
 
+  // The pending-ticket mode: REFRESH shown in place of the period buttons,
+  // and the R key lists the pending tickets again.
+  void showPendingMode();
+
   // The months the inventory report lists, grid row r showing month r - 1:
   // what opening a row hands to its adjustment.
   void keepListedMonths(std::vector<InventoryMonth> months) { months_ = std::move(months); }
@@ -96,6 +100,7 @@ class fraDisplay : public Form {
   int keyRow() const;  // the row the grid's selection ends at
   bool rowChosen() const;  // that row is a listed row, not the heading
   const ViewKey* view_ = nullptr;
+  bool pendingMode_ = false;
   TimeOfDayLabel clockShown_{lblClock};
   std::vector<InventoryMonth> months_;
 };

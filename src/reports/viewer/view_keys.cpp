@@ -5,6 +5,7 @@
 
 #include "platform/app/app.h"
 #include "platform/value/dates.h"
+#include "reports/filter/fraFilter.h"
 #include "reports/viewer/fraDisplay.h"
 
 namespace kelvaro {
@@ -33,8 +34,8 @@ Form* PrepareFilteredView(App& app, ReportView view, bool thisYear) {
   auto* viewer = dynamic_cast<fraDisplay*>(app.forms().get("fraDisplay"));
   if (!viewer) return nullptr;
   viewer->showView(view);
-  if (Form* filter = app.forms().get("fraFilter")) {
-    filter->setCaption(std::string(KeyOf(view).caption));
+  if (auto* filter = dynamic_cast<fraFilter*>(app.forms().get("fraFilter"))) {
+    filter->serve(view);
     const DateTime now = app.clock().now();
     if (thisYear) {
       filter->control<OptionButton>("Option3").setValue(true);

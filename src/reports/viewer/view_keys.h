@@ -17,7 +17,7 @@ enum class FilterOffer { None, DateMonthYear, MonthYear, YearOnly };
 
 struct ViewKey {
   ReportView view;
-  std::string_view caption;     // the viewer's caption, and the filter's key for the view
+  std::string_view caption;     // the viewer's caption, and the filter's while it serves the view
   std::string_view allPeriods;  // the report routine of View All
   FilterOffer filter;
 };

@@ -66,7 +66,7 @@ fraScheduleEdit::fraScheduleEdit() : Form("fraScheduleEdit") {
                                                       &txtOutMin(day), &cboOut(day)})
       LimitBoxToLength(*c, 2);
 
-  cboEmployee.onClick = [this] { Command2.press(); };
+  cboEmployee.onClick = [this] { Command2_Click(); };
   cboEmployee.onDropDown = [this] { fillEmployees("cboEmployee_DropDown"); };
   Command2.onClick = [this] { Command2_Click(); };
   Command3.onClick = [this] { Command3_Click(); };

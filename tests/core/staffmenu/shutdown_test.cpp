@@ -1,6 +1,7 @@
 // The shut-down dialog: countdown, the Exit run, the second copy, Cancel.
 #include <filesystem>
 
+#include "reports/filter/fraFilter.h"
 #include "reports/viewer/fraDisplay.h"
 #include "shell/staffmenu/fraShutdown.h"
 #include "staffmenu_fixture.h"
@@ -87,12 +88,24 @@ class frmViewerStandIn : public fraDisplay {
   }
 };
 
+// The period filter, its Filter recording the report it serves (its caption)
+// and the day By Date holds.
+class frmFilterStandIn : public fraFilter {
+ public:
+  explicit frmFilterStandIn(std::vector<std::string>& trace) {
+    Command2.onClick = [this, &trace] {
+      trace.push_back("fraFilter.Command2 " + caption() + (Option1.value() ? " " + lblDate.caption() : ""));
+    };
+  }
+};
+
 // The ticked reports run in the order purchases, sales, labour, summary; the
 // listings are narrowed to today's date; the month's totals are saved.
 TEST_F(ShutdownTest, ReportsRunInTheirOrder) {
   std::vector<std::string> trace;
-  for (const char* name : {"fraFilter", "fraLabor", "fraReport", "fraMainInv2"})
+  for (const char* name : {"fraLabor", "fraReport", "fraMainInv2"})
     forms().add(name, [name, &trace] { return std::make_unique<frmReportWindow>(name, trace); });
+  forms().add("fraFilter", [&trace] { return std::make_unique<frmFilterStandIn>(trace); });
   forms().add("fraDisplay", [&trace] { return std::make_unique<frmViewerStandIn>(trace); });
   app().state<ScreenLayout>().frmCurrentInventory = "fraMainInv2";
   fraShutdown& d = dialog();

@@ -81,7 +81,7 @@ TEST_F(ReportViewerUi, SalesListedFilteredByMonthAndWalked) {
 // In the pending-ticket mode the R key, Shift held or not, lists the pending tickets again.
 TEST_F(ReportViewerUi, PendingModeRefreshedByTheRKey) {
   fraDisplay& viewer = showSalesView();
-  viewer.cmdRefresh.setVisible(true);
+  viewer.showPendingMode();
   click(viewer.cmdRefresh);
   EXPECT_EQ(viewer.flxg.textMatrix(1, 1), "100");
   db().execute("INSERT INTO tblreceipt (ID, PayMethod, Total, Status) VALUES (101, 'Bill Later', 5, 'Pending')");
@@ -90,6 +90,51 @@ TEST_F(ReportViewerUi, PendingModeRefreshedByTheRKey) {
   EXPECT_EQ(viewer.flxg.textMatrix(1, 1), "101");
   EXPECT_FALSE(viewer.Frame1.visible());
   EXPECT_FALSE(viewer.cmdPrint.visible());
+}
+
+// The R key follows the viewer's mode, not whether REFRESH happens to be
+// shown: REFRESH hidden in the pending-ticket mode, or shown in the sales
+// view, changes nothing.
+TEST_F(ReportViewerUi, RKeyFollowsTheModeNotRefreshShown) {
+  const struct {
+    bool pendingMode;
+    bool refreshShown;
+    const char* firstRow;  // after the R key
+  } cases[] = {{true, false, "101"}, {false, true, "100"}};
+  for (const auto& c : cases) {
+    fraDisplay& viewer = showSalesView();
+    if (c.pendingMode) viewer.showPendingMode();
+    click(c.pendingMode ? viewer.cmdRefresh : viewer.Command1);
+    viewer.cmdRefresh.setVisible(c.refreshShown);
+    db().execute("INSERT INTO tblreceipt (ID, PayMethod, Total, Status) VALUES (101, 'Bill Later', 5, 'Pending')");
+    click(viewer.flxg);
+    press(Qt::Key_R);
+    EXPECT_EQ(viewer.flxg.textMatrix(1, 1), c.firstRow) << c.pendingMode;
+    db().execute("DELETE FROM tblreceipt WHERE ID = 101");
+    viewer.unload();
+  }
+}
+
+// Filter serves the view that opened it, whatever its caption reads: made
+// to read the inventory report (which has no month) or the expenses, By
+// Month still lists the viewer's sales.
+TEST_F(ReportViewerUi, FilterServesItsViewWhateverItsCaption) {
+  for (const char* caption : {"View : Inventory Report", "Expenses"}) {
+    fraDisplay& viewer = showSalesView();
+    click(viewer.cmdFilter);
+    auto* filter = app().forms().find<fraFilter>();
+    ASSERT_NE(filter, nullptr);
+    filter->setCaption(caption);
+    click(filter->Option2);
+    filter->Combo1.setListIndex(3);
+    filter->Text2.setText("2008");
+    click(filter->Command2);
+    EXPECT_FALSE(app().forms().isLoaded("fraFilter")) << caption;
+    EXPECT_FALSE(app().forms().isLoaded("fraShop")) << caption;
+    EXPECT_EQ(viewer.lblPeriod.caption(), "April, 2008") << caption;
+    EXPECT_EQ(viewer.flxg.textMatrix(1, 1), "100") << caption;
+    viewer.unload();
+  }
 }
 
 }  // namespace
