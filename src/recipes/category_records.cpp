@@ -54,14 +54,14 @@ std::int64_t AddRecipeCategory(Database& db, const std::string& name) {
   return added.id().value_or(0);
 }
 
-bool RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+WriteOutcome RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
   RowAsRead<NamedEntry> category = listed;
   category.row.name = name;
-  return categoryRow().save(db, category);
+  return categoryRow().save(db, category) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed) {
-  return categoryRow().remove(db, listed);
+WriteOutcome DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed) {
+  return categoryRow().remove(db, listed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 namespace {
@@ -86,10 +86,10 @@ std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipe
   return slots;
 }
 
-bool WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots) {
+WriteOutcome WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots) {
   LoadedCategorySlots changed = read;
   for (int i = 0; i < kCategorySlots; ++i) changed.row.categories[i] = Variant(slots[i]);
-  return slotsRow().save(db, changed);
+  return slotsRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 CategorySlots SlotsFromLines(const std::vector<std::pair<std::string, bool>>& lines) {

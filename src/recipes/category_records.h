@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/list_controls.h"
 #include "platform/value/variant.h"
 #include "recipes/recipe_details_row.h"
@@ -32,9 +33,9 @@ void PrefetchRecipeCategoryEntriesByName(Database& db);
 // runner, a lost answer raised for the list editor's key; the new ID.
 std::int64_t AddRecipeCategory(Database& db, const std::string& name);
 // The category of a row of that list, only while it stands as `listed`;
-// false, nothing stored, when it changed or went.
-bool RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
-bool DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed);
+// ChangedElsewhere, nothing stored, when it changed or went.
+WriteOutcome RenameRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+WriteOutcome DeleteRecipeCategory(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // The recipe's eight slots (a slot without a value reads ""), or nothing
 // when the recipe does not exist.
@@ -46,9 +47,9 @@ std::optional<CategorySlots> ReadCategorySlots(Database& db, std::int64_t recipe
 using LoadedCategorySlots = LoadedRecipeDetails;
 std::optional<LoadedCategorySlots> LoadCategorySlots(Database& db, std::int64_t recipeId);
 // The eight slots of the recipe read so, written where they differ from it,
-// in one statement, only while its slots stand as read; false, nothing
-// stored, when they changed or the recipe went meanwhile.
-bool WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots);
+// in one statement, only while its slots stand as read; ChangedElsewhere,
+// nothing stored, when they changed or the recipe went meanwhile.
+WriteOutcome WriteCategorySlots(Database& db, const LoadedCategorySlots& read, const CategorySlots& slots);
 
 // The slots the categories editor stores from its list of lines (text,
 // ticked): each unticked line in the slot of its position; a ticked line

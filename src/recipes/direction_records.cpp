@@ -61,14 +61,16 @@ std::optional<std::int64_t> AddDirection(Database& db, std::int64_t recipeId, st
   return added.id().value_or(0);
 }
 
-bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text) {
+WriteOutcome UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text) {
   DirectionRow changed = read;
   changed.row.directions = text;
   changed.row.step = changed.row.shownStep = Variant(step);
-  return stepRow().save(db, changed);
+  return stepRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteDirection(Database& db, const DirectionRow& read) { return stepRow().remove(db, read); }
+WriteOutcome DeleteDirection(Database& db, const DirectionRow& read) {
+  return stepRow().remove(db, read) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 // Both rows' checks and writes go with the commit in one exchange on a
 // server; the runner tells either row changed or gone.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -36,9 +37,10 @@ std::optional<std::int64_t> AddDirection(Database& db, std::int64_t recipeId, st
                                          const std::string& text, WriteKey* key = nullptr);
 // Writes the step's number and text where they differ from the step as
 // read; its key and recipe stay. Deletes the step. Either only while the
-// step stands as read: false, nothing stored, when it changed or went.
-bool UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text);
-bool DeleteDirection(Database& db, const DirectionRow& read);
+// step stands as read: ChangedElsewhere, nothing stored, when it changed or
+// went.
+WriteOutcome UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text);
+WriteOutcome DeleteDirection(Database& db, const DirectionRow& read);
 // The step `first` takes the text of `second` and `second` that of `first`
 // (each as read), in one transaction, only while both stand as read: false,
 // nothing stored, when either changed or went.

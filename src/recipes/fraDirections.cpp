@@ -194,12 +194,12 @@ void fraDirections::cmdAdd_Click() {
   // A failed write keeps the step as typed; one the server stored without
   // its answer goes on as saved. An Update goes only while the step stands
   // as shown.
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   bool notKnown = false;
   if (!added && !a.guardSave("cmdAdd_Click", [&] {
         Database& db = MainDatabase(a);
         if (update) {
-          stood = UpdateDirection(db, *loaded_, *step, Text1.text());
+          outcome = UpdateDirection(db, *loaded_, *step, Text1.text());
         } else if (recipe) {
           lostAdd_.sending(sentFor);
           notKnown = !AddDirection(db, *recipe, *step, Text1.text(), &lostAdd_);
@@ -208,7 +208,7 @@ void fraDirections::cmdAdd_Click() {
     return;
   // Not known: the step as typed, the key kept for the next press.
   if (notKnown) return a.reportNotKnown(lostAdd_);
-  if (!stood) return showChangedElsewhere();
+  if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
 }
@@ -252,9 +252,10 @@ void fraDirections::cmdDeleteIngredient_Click() {
   bool added = false;
   if (!settledAdd("cmdDeleteIngredient_Click", added)) return;
   // Only while the step stands as shown.
-  bool stood = true;
-  if (!a.guardSave("cmdDeleteIngredient_Click", [&] { stood = DeleteDirection(MainDatabase(a), shown); })) return;
-  if (!stood) return showChangedElsewhere();
+  WriteOutcome outcome = WriteOutcome::Stored;
+  if (!a.guardSave("cmdDeleteIngredient_Click", [&] { outcome = DeleteDirection(MainDatabase(a), shown); }))
+    return;
+  if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   startOver(true);
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(above);

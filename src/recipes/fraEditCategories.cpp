@@ -136,12 +136,12 @@ void fraEditCategories::cmdExit_Click() {
     const StepScope step(a);
     // Only while the slots stand as shown (a recipe gone when the window
     // loaded has none to store).
-    bool stood = true;
+    WriteOutcome outcome = WriteOutcome::Stored;
     if (slotsRead_ && !a.guard("cmdExit_Click", [&] {
-          stood = WriteCategorySlots(MainDatabase(a), *slotsRead_, SlotsFromLines(lines));
+          outcome = WriteCategorySlots(MainDatabase(a), *slotsRead_, SlotsFromLines(lines));
         }))
       return;
-    if (!stood) {
+    if (outcome == WriteOutcome::ChangedElsewhere) {
       a.dialogs().msgBox("This recipe's categories were changed at another terminal while they were shown: nothing "
                          "was stored. They are shown as they now stand.",
                          MsgButtons::OK, "Categories Changed");

@@ -29,11 +29,11 @@ void fraEditCategory::fillList(Database& db) {
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
 
 bool fraEditCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameRecipeCategory(db, listed, name);
+  return RenameRecipeCategory(db, listed, name) == WriteOutcome::Stored;
 }
 
 bool fraEditCategory::deleteRow(Database& db, const Listed& listed) {
-  return DeleteRecipeCategory(db, listed);
+  return DeleteRecipeCategory(db, listed) == WriteOutcome::Stored;
 }
 
 // An open recipe categories editor (found by its caption) offers the names

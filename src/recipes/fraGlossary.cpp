@@ -61,10 +61,12 @@ void fraGlossary::clearBoxes() {
 
 void fraGlossary::addRow(Database& db) { AddGlossaryTerm(db, {0, Text3.text(), Text2.text()}); }
 
-bool fraGlossary::updateRow(Database& db) {
-  return shown_ && UpdateGlossaryTerm(db, *shown_, {0, Text3.text(), Text2.text()});
+WriteOutcome fraGlossary::updateRow(Database& db) {
+  return shown_ ? UpdateGlossaryTerm(db, *shown_, {0, Text3.text(), Text2.text()}) : WriteOutcome::ChangedElsewhere;
 }
 
-bool fraGlossary::deleteRow(Database& db) { return shown_ && DeleteGlossaryTerm(db, *shown_); }
+WriteOutcome fraGlossary::deleteRow(Database& db) {
+  return shown_ ? DeleteGlossaryTerm(db, *shown_) : WriteOutcome::ChangedElsewhere;
+}
 
 }  // namespace kelvaro

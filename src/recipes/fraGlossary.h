@@ -38,8 +38,8 @@ class fraGlossary : public ReferenceListWindow {
   void clearBoxes() override;
   TextBox& nameBox() override { return Text3; }
   void addRow(Database& db) override;
-  bool updateRow(Database& db) override;
-  bool deleteRow(Database& db) override;
+  WriteOutcome updateRow(Database& db) override;
+  WriteOutcome deleteRow(Database& db) override;
 
  private:
   std::optional<LoadedGlossaryTerm> shown_;  // the entry shown, as read

@@ -52,10 +52,13 @@ void fraSubstitutions::addRow(Database& db) {
   AddSubstitution(db, {0, Text3.text(), Text1.text(), Text5.text(), Text2.text()});
 }
 
-bool fraSubstitutions::updateRow(Database& db) {
-  return shown_ && UpdateSubstitution(db, *shown_, {0, Text3.text(), Text1.text(), Text5.text(), Text2.text()});
+WriteOutcome fraSubstitutions::updateRow(Database& db) {
+  return shown_ ? UpdateSubstitution(db, *shown_, {0, Text3.text(), Text1.text(), Text5.text(), Text2.text()})
+                : WriteOutcome::ChangedElsewhere;
 }
 
-bool fraSubstitutions::deleteRow(Database& db) { return shown_ && DeleteSubstitution(db, *shown_); }
+WriteOutcome fraSubstitutions::deleteRow(Database& db) {
+  return shown_ ? DeleteSubstitution(db, *shown_) : WriteOutcome::ChangedElsewhere;
+}
 
 }  // namespace kelvaro

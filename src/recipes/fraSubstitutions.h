@@ -34,8 +34,8 @@ class fraSubstitutions : public ReferenceListWindow {
   void clearBoxes() override;
   TextBox& nameBox() override { return Text3; }
   void addRow(Database& db) override;
-  bool updateRow(Database& db) override;
-  bool deleteRow(Database& db) override;
+  WriteOutcome updateRow(Database& db) override;
+  WriteOutcome deleteRow(Database& db) override;
   void shown(int position) override { Text4.setText(std::to_string(position)); }
 
  private:

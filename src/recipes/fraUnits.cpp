@@ -36,10 +36,12 @@ void fraUnits::refreshAfterStore(Database& db) {
 void fraUnits::addRow(Database& db, const std::string& name) { AddUnit(db, name); }
 
 bool fraUnits::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameUnit(db, listed, name);
+  return RenameUnit(db, listed, name) == WriteOutcome::Stored;
 }
 
-bool fraUnits::deleteRow(Database& db, const Listed& listed) { return DeleteUnit(db, listed); }
+bool fraUnits::deleteRow(Database& db, const Listed& listed) {
+  return DeleteUnit(db, listed) == WriteOutcome::Stored;
+}
 
 // The editors that offer units show the list as it now is.
 void fraUnits::Form_Unload(int& /*cancel*/) {

@@ -105,14 +105,14 @@ void RecipeWindow::cmdDelete_Click() {
 bool RecipeWindow::deleteRecipe(std::int64_t id, const std::string& listed, bool& changed) {
   App& a = app();
   std::string picture;
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   if (!a.guardSave("cmdDelete_Click", [&] {
         Database& db = MainDatabase(a);
         picture = ReadPicturePath(db, id);
-        stood = DeleteListedRecipe(db, id, listed);
+        outcome = DeleteListedRecipe(db, id, listed);
       }))
     return false;
-  if (!stood) {
+  if (outcome == WriteOutcome::ChangedElsewhere) {
     changed = true;
     return false;
   }

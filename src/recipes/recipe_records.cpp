@@ -232,10 +232,10 @@ void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>
 
 // Queued, its marks plain and each meeting its field: in a transaction on a
 // server it goes with the commit.
-bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType) {
+WriteOutcome SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType) {
   LoadedRecipeHeader changed = shown;
   changed.row.yieldtype = Variant(yieldType);
-  return headerRow().save(db, changed);
+  return headerRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 void TakeYieldTypeAsRead(LoadedRecipeHeader& shown, const std::string& yieldType) {
@@ -512,12 +512,13 @@ bool DeleteRecipeAsRead(Database& db, const RowDef<RecipeDetails>& def, const Lo
 
 }  // namespace
 
-bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
+WriteOutcome DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed) {
   const RowDef<RecipeDetails>& listedRow = RecipeDetailsRow(kRecipeNameColumns);
   RecipeDetails asListed;
   asListed.id = id;
   if (!listed.empty()) asListed.recipe = Variant(listed);
-  return DeleteRecipeAsRead(db, listedRow, listedRow.fromRead(asListed));
+  return DeleteRecipeAsRead(db, listedRow, listedRow.fromRead(asListed)) ? WriteOutcome::Stored
+                                                                         : WriteOutcome::ChangedElsewhere;
 }
 
 bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held) {

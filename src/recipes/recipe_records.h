@@ -154,9 +154,9 @@ void DeleteRecipeRows(Database& db, std::int64_t id);
 // or went.
 bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held);
 // The same for a recipe chosen from the list, only while its name stands as
-// listed (a recipe without a name listed as ""); false, nothing deleted,
-// when it changed or went meanwhile.
-bool DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed);
+// listed (a recipe without a name listed as ""); ChangedElsewhere, nothing
+// deleted, when it changed or went meanwhile.
+WriteOutcome DeleteListedRecipe(Database& db, std::int64_t id, const std::string& listed);
 
 // Copies the recipe with its ingredient lines and directions into a new
 // recipe named after it with " (Copy)", in one transaction; `copied` the new
@@ -174,8 +174,9 @@ ToldOutcome CopyRecipeRows(Database& db, std::int64_t source, std::optional<std:
 // they go with its commit.
 void ResetNewServings(Database& db, std::int64_t id, const std::function<void()>& readAfter);
 // The yield measure a user chose for the recipe as read (RecipeHeader::read),
-// only while it stands so; false, nothing stored, when it changed or went.
-bool SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType);
+// only while it stands so; ChangedElsewhere, nothing stored, when it changed
+// or went.
+WriteOutcome SaveYieldMeasure(Database& db, const LoadedRecipeHeader& shown, const std::string& yieldType);
 // Scales the recipe: newservings (the parsed "Serves:" text) and RecipeID.
 void SaveNewServings(Database& db, std::int64_t id, const std::string& newServings);
 // Its write, queued in the transaction under way, and the reads that follow

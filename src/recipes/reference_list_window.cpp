@@ -126,9 +126,9 @@ void ReferenceListWindow::Command2_Click() {
     const int position = List1.listIndex();
     const std::int64_t id = List1.itemData(position);
     // Only while the entry stands as shown.
-    bool stood = true;
-    if (!a.guardSave("Command2_Click", [&] { stood = updateRow(MainDatabase(a)); })) return;
-    if (!stood) return showChangedElsewhere(id);
+    WriteOutcome outcome = WriteOutcome::Stored;
+    if (!a.guardSave("Command2_Click", [&] { outcome = updateRow(MainDatabase(a)); })) return;
+    if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere(id);
     showStored();
     setMode(listMode());
     select(position);
@@ -155,9 +155,9 @@ void ReferenceListWindow::Command3_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Item ?", MsgButtons::YesNo, "Deleting Item") ==
       MsgAnswer::Yes) {
     // Only while the entry stands as shown.
-    bool stood = true;
-    if (!a.guardSave("Command3_Click", [&] { stood = deleteRow(MainDatabase(a)); })) return;
-    if (!stood) return showChangedElsewhere(id);
+    WriteOutcome outcome = WriteOutcome::Stored;
+    if (!a.guardSave("Command3_Click", [&] { outcome = deleteRow(MainDatabase(a)); })) return;
+    if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere(id);
     // Selecting shows the entry (and opens the database for that), so it
     // comes before or after the refill, never inside it.
     if (!behaviour_.selectFirstAfterDelete) select(0);

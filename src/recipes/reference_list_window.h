@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/write_runner.h"
 #include "platform/forms/forms.h"
 #include "platform/value/variant.h"
 #include "recipes/edit_mode.h"
@@ -74,10 +75,10 @@ class ReferenceListWindow : public Form {
   virtual TextBox& nameBox() = 0;
   virtual void addRow(Database& db) = 0;
   // The row kept as shown written with the boxes' texts that differ from
-  // it, or deleted, only while it stands as read; false, nothing stored,
-  // when none is kept or it changed or went meanwhile.
-  virtual bool updateRow(Database& db) = 0;
-  virtual bool deleteRow(Database& db) = 0;
+  // it, or deleted, only while it stands as read; ChangedElsewhere, nothing
+  // stored, when none is kept or it changed or went meanwhile.
+  virtual WriteOutcome updateRow(Database& db) = 0;
+  virtual WriteOutcome deleteRow(Database& db) = 0;
   // Told the position of the entry just shown.
   virtual void shown(int /*position*/) {}
 

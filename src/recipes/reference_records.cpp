@@ -77,13 +77,15 @@ std::vector<RowAsRead<NamedEntry>> ReadUnitRowsAsListed(Database& db) {
   return unitRow().load(db, "1 = 1", {}, "Unit");
 }
 
-bool RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit) {
+WriteOutcome RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit) {
   RowAsRead<NamedEntry> row = listed;
   row.row.name = unit;
-  return unitRow().save(db, row);
+  return unitRow().save(db, row) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed) { return unitRow().remove(db, listed); }
+WriteOutcome DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed) {
+  return unitRow().remove(db, listed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db) {
   return Entries(db, "SELECT ingredients, id FROM tblsubstitutions");
@@ -99,14 +101,16 @@ std::int64_t AddSubstitution(Database& db, const Substitution& s) {
   return db.lastInsertId();
 }
 
-bool UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed) {
+WriteOutcome UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed) {
   LoadedSubstitution changed = shown;
   changed.row = typed;
   changed.row.id = shown.row.id;
-  return substitutionRow().save(db, changed);
+  return substitutionRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteSubstitution(Database& db, const LoadedSubstitution& shown) { return substitutionRow().remove(db, shown); }
+WriteOutcome DeleteSubstitution(Database& db, const LoadedSubstitution& shown) {
+  return substitutionRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 std::vector<ListControl::Item> ReadGlossaryEntries(Database& db) {
   return Entries(db, "SELECT item, id FROM tblglossary");
@@ -121,14 +125,16 @@ std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term) {
   return db.lastInsertId();
 }
 
-bool UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed) {
+WriteOutcome UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed) {
   LoadedGlossaryTerm changed = shown;
   changed.row = typed;
   changed.row.id = shown.row.id;
-  return glossaryRow().save(db, changed);
+  return glossaryRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown) { return glossaryRow().remove(db, shown); }
+WriteOutcome DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown) {
+  return glossaryRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 QueuedInsert AddNewGlossaryTerm(Database& db, const GlossaryTerm& term) {
   return QueueInsert(db,

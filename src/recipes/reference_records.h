@@ -10,6 +10,7 @@
 
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/forms/list_controls.h"
 
 namespace kelvaro {
@@ -22,10 +23,10 @@ class Database;
 std::vector<RowAsRead<NamedEntry>> ReadUnitRowsAsListed(Database& db);
 // Adds a unit (unitid = its new ID) in one transaction; the new ID.
 std::int64_t AddUnit(Database& db, const std::string& unit);
-// The unit of a row of that list, only while it stands as `listed`; false,
-// nothing stored, when it changed or went.
-bool RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit);
-bool DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed);
+// The unit of a row of that list, only while it stands as `listed`;
+// ChangedElsewhere, nothing stored, when it changed or went.
+WriteOutcome RenameUnit(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& unit);
+WriteOutcome DeleteUnit(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // ---- substitutions and equivalents ----
 struct Substitution {
@@ -39,10 +40,10 @@ std::vector<ListControl::Item> ReadSubstitutionEntries(Database& db);
 std::optional<LoadedSubstitution> ReadSubstitution(Database& db, std::int64_t id);
 std::int64_t AddSubstitution(Database& db, const Substitution& s);
 // The entry as shown rewritten with the fields of `typed` that differ from
-// it (its id stays), or deleted, only while it stands as read; false,
-// nothing stored, when it changed or went meanwhile.
-bool UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed);
-bool DeleteSubstitution(Database& db, const LoadedSubstitution& shown);
+// it (its id stays), or deleted, only while it stands as read;
+// ChangedElsewhere, nothing stored, when it changed or went meanwhile.
+WriteOutcome UpdateSubstitution(Database& db, const LoadedSubstitution& shown, const Substitution& typed);
+WriteOutcome DeleteSubstitution(Database& db, const LoadedSubstitution& shown);
 
 // ---- glossary ----
 struct GlossaryTerm {
@@ -55,8 +56,8 @@ std::vector<ListControl::Item> ReadGlossaryEntries(Database& db);
 std::optional<LoadedGlossaryTerm> ReadGlossaryTerm(Database& db, std::int64_t id);
 std::int64_t AddGlossaryTerm(Database& db, const GlossaryTerm& term);
 // As UpdateSubstitution and DeleteSubstitution, for a term.
-bool UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed);
-bool DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown);
+WriteOutcome UpdateGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown, const GlossaryTerm& typed);
+WriteOutcome DeleteGlossaryTerm(Database& db, const LoadedGlossaryTerm& shown);
 // Adds the term unless the glossary holds it (letter case not mattering),
 // queued: its id, once the transaction's commit is made, tells whether it
 // was added.

@@ -156,7 +156,7 @@ void RecipeWindow::saveYieldMeasure() {
   App& a = app();
   const StepScope step(a);
   bool recipe = false;
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   if (!a.guardSave("cmdSaveYield_Click", [&] {
         const auto id = CurrentRecipeId(*this);
         if (!id) return;
@@ -164,7 +164,9 @@ void RecipeWindow::saveYieldMeasure() {
         // Only while the recipe stands as shown.
         for (const YieldMeasure& m : kYieldMeasures) {
           if (!(this->*m.option).value()) continue;
-          stood = shownHeader && shownHeader->row.id == *id && SaveYieldMeasure(MainDatabase(a), *shownHeader, m.code);
+          outcome = shownHeader && shownHeader->row.id == *id
+                        ? SaveYieldMeasure(MainDatabase(a), *shownHeader, m.code)
+                        : WriteOutcome::ChangedElsewhere;
           break;
         }
       })) {
@@ -174,7 +176,7 @@ void RecipeWindow::saveYieldMeasure() {
     return;
   }
   if (!recipe) return;
-  if (!stood) return showChangedElsewhere();
+  if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   if (a.guard("cmdSaveYield_Click", [&] { ShowRecipe(a, *this); })) SSTab1.setTab(2);
 }
 

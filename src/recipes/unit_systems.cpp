@@ -119,7 +119,7 @@ ToldOutcome ConvertRecipeUnits(Database& db, std::int64_t recipeId, UnitSystem s
     }
     // The measure written only while the recipe's header stands as read;
     // changed meanwhile, the try is read and made again as a failed check's.
-    if (header && !SaveYieldMeasure(d, header->read, yieldType))
+    if (header && SaveYieldMeasure(d, header->read, yieldType) == WriteOutcome::ChangedElsewhere)
       throw RuntimeError(err::kChangedMeanwhile,
                          "The recipe's yield measure was changed at another terminal while it was read: nothing was "
                          "stored.",

@@ -41,7 +41,7 @@ TEST(CategorySlots, GivenCategoryGoesFirst) {
     ++id;
     t.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe) VALUES (?1, ?2, ?2)",
                    {Variant(id), Variant(std::to_string(id))});
-    EXPECT_TRUE(WriteCategorySlots(t.db(), LoadCategorySlots(t.db(), id).value(), c.before));
+    EXPECT_EQ(WriteCategorySlots(t.db(), LoadCategorySlots(t.db(), id).value(), c.before), WriteOutcome::Stored);
     CategorizeRecipes(t.db(), {id}, c.category);
     EXPECT_EQ(ReadCategorySlots(t.db(), id), c.after.value_or(c.before)) << c.category;
   }
@@ -67,7 +67,8 @@ TEST(CategorySlots, EditorLinesBySlotPosition) {
 TEST(CategorySlots, WriteReadsBackAllEight) {
   testing::ShopApp t;
   t.db().execute("INSERT INTO tblrecipedetails (ID, RecipeID, Recipe, Categoryname8) VALUES (70000, '70000', 'Pie', 'x')");
-  EXPECT_TRUE(WriteCategorySlots(t.db(), LoadCategorySlots(t.db(), 70000).value(), Slots({"A", "", "C"})));
+  EXPECT_EQ(WriteCategorySlots(t.db(), LoadCategorySlots(t.db(), 70000).value(), Slots({"A", "", "C"})),
+            WriteOutcome::Stored);
   EXPECT_EQ(ReadCategorySlots(t.db(), 70000), Slots({"A", "", "C"}));
   EXPECT_EQ(ReadCategorySlots(t.db(), 1), std::nullopt);
 }

@@ -23,8 +23,8 @@ TEST(DirectionRows, NumericOrderAndNoRenumbering) {
   EXPECT_EQ(HighestStep(db, 40000), 10);
   EXPECT_EQ(t.text("SELECT count(*) FROM tbldirections WHERE directionsid2 = CAST(directionsid AS TEXT)"), "3");
   const auto rows = ReadDirectionRows(db, 40000);
-  EXPECT_TRUE(DeleteDirection(db, rows[1]));
-  EXPECT_TRUE(UpdateDirection(db, rows[0], 5, "five"));
+  EXPECT_EQ(DeleteDirection(db, rows[1]), WriteOutcome::Stored);
+  EXPECT_EQ(UpdateDirection(db, rows[0], 5, "five"), WriteOutcome::Stored);
   EXPECT_EQ(Listed(db, 40000), "5:five 10:ten ");
   EXPECT_EQ(HighestStep(db, 1), 0);
 }

@@ -64,17 +64,17 @@ void fraMeal::cmdAdd_Click() {
     meal.recipeId = loadedRecipeId_;
   {
     const StepScope step(a);
-    bool stood = true;
+    WriteOutcome outcome = WriteOutcome::Stored;
     if (!a.guardSave("cmdAdd_Click", [&] {
           Database& db = MainDatabase(a);
           // Only while the meal stands as loaded.
           if (update)
-            stood = loaded_ && UpdateMeal(db, *loaded_, meal);
+            outcome = loaded_ ? UpdateMeal(db, *loaded_, meal) : WriteOutcome::ChangedElsewhere;
           else
             AddMeal(db, meal);
         }))
       return;
-    if (!stood) return showChangedElsewhere();
+    if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   }
   setDay(meal.day);
   RefreshMeal();
@@ -108,12 +108,13 @@ void fraMeal::cmdDelete_Click() {
   {
     const StepScope step(a);
     const std::optional<LoadedMeal> shown = loaded_;
-    bool stood = true;
+    WriteOutcome outcome = WriteOutcome::Stored;
     // A delete that failed leaves the meal shown as it stands, so that Delete
     // can be pressed again.
-    if (!a.guardSave("cmdDelete_Click", [&] { stood = shown && DeleteMeal(MainDatabase(a), *shown); }))
+    if (!a.guardSave("cmdDelete_Click",
+                     [&] { outcome = shown ? DeleteMeal(MainDatabase(a), *shown) : WriteOutcome::ChangedElsewhere; }))
       return showAsItStands();
-    if (!stood) return showChangedElsewhere();
+    if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   }
   RefreshMeal();
   Command7.setFocus();

@@ -84,13 +84,15 @@ std::int64_t AddMeal(Database& db, const MealFields& meal) {
   return db.lastInsertId();
 }
 
-bool UpdateMeal(Database& db, const LoadedMeal& shown, const MealFields& meal) {
+WriteOutcome UpdateMeal(Database& db, const LoadedMeal& shown, const MealFields& meal) {
   LoadedMeal changed = shown;
   changed.row = withFields(shown.row, meal);
-  return mealRow().save(db, changed);
+  return mealRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteMeal(Database& db, const LoadedMeal& shown) { return mealRow().remove(db, shown); }
+WriteOutcome DeleteMeal(Database& db, const LoadedMeal& shown) {
+  return mealRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 void DeleteAllMeals(Database& db) {
   const RowWriteReason reason("rests on no row read: the user asks for every meal to go, whatever stands.");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -59,10 +60,10 @@ MealRows ReadDailyMeals(Database& db);
 
 std::int64_t AddMeal(Database& db, const MealFields& meal);
 // The meal `shown` (a meal of MealRows) rewritten with what differs in
-// `meal`, or deleted, only while it stands as read; false, nothing stored,
-// when it changed or went meanwhile.
-bool UpdateMeal(Database& db, const LoadedMeal& shown, const MealFields& meal);
-bool DeleteMeal(Database& db, const LoadedMeal& shown);
+// `meal`, or deleted, only while it stands as read; ChangedElsewhere,
+// nothing stored, when it changed or went meanwhile.
+WriteOutcome UpdateMeal(Database& db, const LoadedMeal& shown, const MealFields& meal);
+WriteOutcome DeleteMeal(Database& db, const LoadedMeal& shown);
 void DeleteAllMeals(Database& db);
 
 }  // namespace kelvaro
