@@ -40,8 +40,9 @@ void fraSuppliers::Command2_Click() {
   const SupplierRecord record = typedRecord(*this);
   std::optional<LoadedSupplier> shown = shown_;
   if (shown) shown->row.record = record;
-  bool duplicate = false, changed = false;
+  bool duplicate = false;
   ToldOutcome added;
+  WriteOutcome updated = WriteOutcome::Stored;
   const bool stored = a.guard("Command2_Click", [&] {
     try {
       Database& db = MainDatabase(a);
@@ -50,7 +51,7 @@ void fraSuppliers::Command2_Click() {
         added = AddSupplier(db, record, &lostAdd_);
       }
       // Only while the supplier stands as shown.
-      else changed = !shown || !UpdateSupplier(db, *shown);
+      else updated = shown ? UpdateSupplier(db, *shown) : WriteOutcome::ChangedElsewhere;
     } catch (const RuntimeError& e) {
       if (e.number() != err::kDuplicateKey) throw;
       duplicate = true;
@@ -68,7 +69,7 @@ void fraSuppliers::Command2_Click() {
   // Not known: nothing shown as stored, the key kept for the next press.
   if (added.outcome == WriteOutcome::NotKnown) return a.reportNotKnown(lostAdd_);
   if (a.tellChangedElsewhere(added)) return showAddRefused(record);
-  if (changed) return showChangedElsewhere();
+  if (updated == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   showStored();
 }
 
@@ -113,9 +114,9 @@ void fraSuppliers::Command3_Click() {
   }
   // Only while the supplier stands as shown.
   const std::optional<LoadedSupplier> shown = shown_;
-  bool stood = true;
-  if (!a.guard("Command3_Click", [&] { stood = !shown || DeleteSupplier(MainDatabase(a), *shown); })) return;
-  if (!stood) return showChangedElsewhere();
+  WriteOutcome deleted = WriteOutcome::Stored;
+  if (!a.guard("Command3_Click", [&] { if (shown) deleted = DeleteSupplier(MainDatabase(a), *shown); })) return;
+  if (deleted == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   emptyItemsGrid();
   LoadSupplierList();
   txtSupplier.setFocus();

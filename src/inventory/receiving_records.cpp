@@ -458,7 +458,8 @@ HeaderWrite UpdatePurchaseHeader(Database& db, const LoadedHeader& read, const P
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    if (!UpdatePurchaseHeaderAsRead(db, read, shown, now)) return WriteOutcome::ChangedElsewhere;
+    if (UpdatePurchaseHeaderAsRead(db, read, shown, now) == WriteOutcome::ChangedElsewhere)
+      return WriteOutcome::ChangedElsewhere;
     if (!Trim(now.supplier).empty()) queueSupplier(db, now.supplier);
     return WriteOutcome::Stored;
   };

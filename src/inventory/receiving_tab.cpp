@@ -352,7 +352,7 @@ void InventoryManager::cmdPAdd_Click() {
     if (update) {
       prefetchReload();
       // Only while the line stands as the grid read it.
-      if (!UpdateInvoiceLineAsRead(db, *picked, line)) outcome = Outcome::Changed;
+      if (UpdateInvoiceLineAsRead(db, *picked, line) == WriteOutcome::ChangedElsewhere) outcome = Outcome::Changed;
       return;
     }
     // A new invoice may not take a finished invoice's number.
@@ -432,9 +432,9 @@ void InventoryManager::cmdPDelete_Click() {
     return;
   if (line) {
     // Only while the line stands as the grid read it.
-    bool stood = true;
-    if (!a.guard("cmdPDelete_Click", [&] { stood = DeleteInvoiceLineAsRead(MainDatabase(a), *picked); })) return;
-    if (!stood) return showLineChangedElsewhere();
+    WriteOutcome deleted = WriteOutcome::Stored;
+    if (!a.guard("cmdPDelete_Click", [&] { deleted = DeleteInvoiceLineAsRead(MainDatabase(a), *picked); })) return;
+    if (deleted == WriteOutcome::ChangedElsewhere) return showLineChangedElsewhere();
     for (TextBox* box : {&txtPUnit, &txtPUnitSpec, &txtPUnitCost, &txtPQuantity, &txtPTotal}) box->setText("");
     a.guard("cmdPDelete_Click", [this] { LoadInvoiceItems(); });
     lineMode_ = EditMode::Add;
@@ -443,17 +443,17 @@ void InventoryManager::cmdPDelete_Click() {
   }
   // A reopened invoice goes whole, only while its header stands as read; a
   // new one loses its lines, never a finished invoice's.
-  bool stood = true;
+  WriteOutcome deleted = WriteOutcome::Stored;
   const bool ok = a.guard("cmdPDelete_Click", [&] {
     Database& db = MainDatabase(a);
     if (reopenedHeader_) {
-      if (invoiceNumberTyped()) stood = DeleteFinishedInvoice(db, headerRead_, invoiceLines_);
+      if (invoiceNumberTyped()) deleted = DeleteFinishedInvoice(db, headerRead_, invoiceLines_);
     } else {
       DeleteInvoiceLines(db, newInvoiceLines());
     }
   });
   if (!ok) return;
-  if (!stood) return showHeaderChangedElsewhere();
+  if (deleted == WriteOutcome::ChangedElsewhere) return showHeaderChangedElsewhere();
   resetReceiving();
 }
 

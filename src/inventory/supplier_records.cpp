@@ -135,7 +135,7 @@ ToldOutcome AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key) {
 // the lock with the writes (on a server with the commit, in one exchange);
 // when one fails nothing is stored: a name taken meanwhile is refused as a
 // taken one, else the supplier changed or went.
-bool UpdateSupplier(Database& db, const LoadedSupplier& shown) {
+WriteOutcome UpdateSupplier(Database& db, const LoadedSupplier& shown) {
   const std::int64_t id = shown.asRead().id;
   const std::string& name = shown.row.record.name;
   WritePlan plan;
@@ -146,12 +146,12 @@ bool UpdateSupplier(Database& db, const LoadedSupplier& shown) {
     RenameItemsSupplier(db, shown.asRead().record.name, name);
     return WriteOutcome::Stored;
   };
-  if (RunWrite(db, plan) == WriteOutcome::Stored) return true;
+  if (RunWrite(db, plan) == WriteOutcome::Stored) return WriteOutcome::Stored;
   refuseTakenName(db, name, id);
-  return false;
+  return WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteSupplier(Database& db, const LoadedSupplier& shown) {
+WriteOutcome DeleteSupplier(Database& db, const LoadedSupplier& shown) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
@@ -159,7 +159,7 @@ bool DeleteSupplier(Database& db, const LoadedSupplier& shown) {
     ResetItemsSupplier(db, shown.asRead().id);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan) == WriteOutcome::Stored ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 }  // namespace kelvaro

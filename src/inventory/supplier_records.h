@@ -56,13 +56,14 @@ std::vector<SuppliedItem> ReadSuppliedItems(Database& db, const std::string& nam
 ToldOutcome AddSupplier(Database& db, const SupplierRecord& r, WriteKey* key = nullptr);
 // Writes the fields of `shown.row` that differ from the supplier as
 // LoadSupplier read it and carries its name into the items that bore the
-// old one, in one transaction, only while the row stands as read; false,
-// writing nothing, when it changed or went meanwhile. 3022 as AddSupplier,
-// and then nothing is written.
-bool UpdateSupplier(Database& db, const LoadedSupplier& shown);
+// old one, in one transaction, only while the row stands as read;
+// ChangedElsewhere, writing nothing, when it changed or went meanwhile. 3022
+// as AddSupplier, and then nothing is written.
+WriteOutcome UpdateSupplier(Database& db, const LoadedSupplier& shown);
 // Deletes the supplier as read and points its items' SupplierID at the
 // placeholder "1", in one transaction, only while the row stands as read;
-// their supplier names stay. False, nothing written, when it changed or went.
-bool DeleteSupplier(Database& db, const LoadedSupplier& shown);
+// their supplier names stay. ChangedElsewhere, nothing written, when it
+// changed or went.
+WriteOutcome DeleteSupplier(Database& db, const LoadedSupplier& shown);
 
 }  // namespace kelvaro

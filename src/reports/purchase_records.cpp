@@ -170,15 +170,15 @@ std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& l) {
   }
 }
 
-bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& l) {
+WriteOutcome UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& l) {
   RowAsRead<StoredInvoiceLine> line = loadedLine(read);
   line.row = {read.id,           Variant(l.itemId),   Variant(l.item),  Variant(l.unitSpec),
               Variant(l.unit),   Variant(l.unitCost), Variant(l.quantity), Variant(l.total)};
-  return lineRow().save(db, line);
+  return lineRow().save(db, line) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
-  return lineRow().remove(db, loadedLine(read));
+WriteOutcome DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read) {
+  return lineRow().remove(db, loadedLine(read)) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 void FileInvoiceLines(Database& db, const std::vector<std::int64_t>& ids, const std::string& invoice) {
@@ -265,8 +265,8 @@ void AddPurchaseHeader(Database& db, const PurchaseHeader& h, int month, int yea
                Variant(h.payAmount), Variant(h.checkNumber)});
 }
 
-bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
-                                const PurchaseHeader& now) {
+WriteOutcome UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
+                                        const PurchaseHeader& now) {
   const struct {
     Variant StoredHeader::*member;
     Variant shown, now;
@@ -280,10 +280,10 @@ bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const Pu
   LoadedHeader changed = read;
   for (const auto& f : fields)
     if (f.shown != f.now) changed.row.*f.member = f.now;
-  return headerRow().save(db, changed);
+  return headerRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines) {
+WriteOutcome DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines) {
   std::vector<RowAsRead<StoredInvoiceLine>> linesRead;
   linesRead.reserve(lines.size());
   for (const StoredInvoiceLine& l : lines) linesRead.push_back(loadedLine(l));
@@ -300,7 +300,7 @@ bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::ve
     QueueWrite(db, "DELETE FROM tblpurchaseitems WHERE Invoice = ?", {read.asRead().invoice});
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan) == WriteOutcome::Stored ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 void ForEachMonthPurchaseAmount(Database& db, const Params& monthYear,

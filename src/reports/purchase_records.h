@@ -14,6 +14,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -57,9 +58,10 @@ std::string NoOtherLinesUnderSql(const std::string& invoice, const std::vector<s
 std::int64_t AddInvoiceLine(Database& db, const InvoiceLine& line);
 // The line the grid read as `read`: the item, unit and amounts of `now` that
 // differ from it written (or the line deleted), only while it stands as
-// read; false, nothing written, when it was changed or removed meanwhile.
-bool UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& now);
-bool DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read);
+// read; ChangedElsewhere, nothing written, when it was changed or removed
+// meanwhile.
+WriteOutcome UpdateInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read, const InvoiceLine& now);
+WriteOutcome DeleteInvoiceLineAsRead(Database& db, const StoredInvoiceLine& read);
 // Files the lines under the invoice number, in the finish's transaction,
 // only while none of them is filed under a finished header (checked under
 // the lock: found so, kChangedMeanwhile).
@@ -95,15 +97,15 @@ std::optional<LoadedHeader> FindPurchaseHeader(Database& db, const std::string& 
 void AddPurchaseHeader(Database& db, const PurchaseHeader& header, int month, int year);
 // The fields of `now` that differ from `shown` (the header as its boxes
 // gave it when it was read) written to the header, only while it stands as
-// read (UpdateRowAsRead); false, nothing written, when it changed or went
-// meanwhile. Its date, month, year and number are never written.
-bool UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
-                                const PurchaseHeader& now);
+// read (UpdateRowAsRead); ChangedElsewhere, nothing written, when it changed
+// or went meanwhile. Its date, month, year and number are never written.
+WriteOutcome UpdatePurchaseHeaderAsRead(Database& db, const LoadedHeader& read, const PurchaseHeader& shown,
+                                        const PurchaseHeader& now);
 // A finished invoice's header and every line of its number, only while the
 // header stands as read and its lines are `lines` (as the grid read them:
-// none added, none gone, each as read); one transaction. False, nothing
-// deleted, when the header or a line changed meanwhile.
-bool DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines);
+// none added, none gone, each as read); one transaction. ChangedElsewhere,
+// nothing deleted, when the header or a line changed meanwhile.
+WriteOutcome DeleteFinishedInvoice(Database& db, const LoadedHeader& read, const std::vector<StoredInvoiceLine>& lines);
 
 // The payamount of each purchase invoice of a month (Month, Year as the
 // monthly totals give them), as the record set reads it.

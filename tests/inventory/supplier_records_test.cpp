@@ -45,7 +45,7 @@ TEST_P(SupplierWrites, ATakenNameIsRefusedAndNothingIsStored) {
   EXPECT_EQ(errorNumberOf([&] { UpdateSupplier(db, *acme); }), err::kDuplicateKey);
   EXPECT_EQ(stored(), before);
   acme->row.record.name = "Acme Foods";
-  EXPECT_TRUE(UpdateSupplier(db, *acme));
+  EXPECT_EQ(UpdateSupplier(db, *acme), WriteOutcome::Stored);
   added.name = "Baker";
   AddSupplier(db, added);
   EXPECT_EQ(stored(), "Acme Foods:renamed,Mill:,Baker:|Acme Foods");
@@ -59,12 +59,12 @@ TEST_P(SupplierWrites, AChangeSinceTheLoadStoresNothing) {
   ASSERT_TRUE(acme);
   db.execute("UPDATE tblsuppliers SET notes = 'theirs' WHERE id = 7");
   acme->row.record.name = "Acme Foods";
-  EXPECT_FALSE(UpdateSupplier(db, *acme));
-  EXPECT_FALSE(DeleteSupplier(db, *acme));
+  EXPECT_EQ(UpdateSupplier(db, *acme), WriteOutcome::ChangedElsewhere);
+  EXPECT_EQ(DeleteSupplier(db, *acme), WriteOutcome::ChangedElsewhere);
   EXPECT_EQ(stored(), "Acme:theirs,Mill:|Acme");
   acme = LoadSupplier(db, 7);
   ASSERT_TRUE(acme);
-  EXPECT_TRUE(DeleteSupplier(db, *acme));
+  EXPECT_EQ(DeleteSupplier(db, *acme), WriteOutcome::Stored);
   EXPECT_EQ(stored(), "Mill:|Acme");
 }
 

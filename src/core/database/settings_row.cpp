@@ -234,7 +234,7 @@ void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsF
 
 void PrefetchSettingsRowsWrite(Database& db) { Prefetch(db, kSavedRows); }
 
-bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write) {
+WriteOutcome WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write) {
   const std::pair<SettingsTable, const SettingsFields*> others[] = {{SettingsTable::Cashdrawer, &write.cashdrawer},
                                                                     {SettingsTable::Restock, &write.restock},
                                                                     {SettingsTable::Business, &write.business}};
@@ -267,7 +267,7 @@ bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const Set
     if (write.readAfter) write.readAfter(d);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan) == WriteOutcome::Stored ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 }  // namespace kelvaro

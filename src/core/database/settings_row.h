@@ -85,8 +85,8 @@ void PrefetchSettingsRowsAsRead(Database& db);
 // one transaction; the rows and passwords are read before it and checked
 // under the lock with the writes (on a server with the commit, in one
 // exchange), `settings` asked again on what is read again while the
-// passwords changed meanwhile. False, nothing stored, when a row written
-// changed meanwhile (or the passwords still changed on the last try). A
+// passwords changed meanwhile. ChangedElsewhere, nothing stored, when a row
+// written changed meanwhile (or the passwords still changed on the last try). A
 // table without a row fails the write with 3021, as an edit of no current
 // record. `readAfter` asks for the reads made after the write ahead
 // (Prefetch), so that on a server they go with the commit.
@@ -96,7 +96,7 @@ struct SettingsRowsWrite {
   std::function<std::optional<SettingsFields>(const Variant& lower, const Variant& upper)> settings;
   std::function<void(Database&)> readAfter = {};
 };
-bool WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write);
+WriteOutcome WriteSettingsRows(Database& db, const SettingsRowsAsRead& asRead, const SettingsRowsWrite& write);
 // What this terminal stored becomes what it read: the fields of the row of
 // `table` set in `asRead`.
 void TakeAsRead(SettingsRowsAsRead& asRead, SettingsTable table, const SettingsFields& stored);

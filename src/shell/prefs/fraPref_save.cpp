@@ -199,9 +199,9 @@ void fraPref::Command1_Click() {
                               PrefetchSettingsRead(db);
                               PrefetchBusinessType(db);
                             }};
-    bool stood = true;
-    if (!a.guard("Command1_Click", [&] { stood = WriteSettingsRows(MainDatabase(a), asRead_, write); })) return;
-    if (!stood) {
+    WriteOutcome written = WriteOutcome::Stored;
+    if (!a.guard("Command1_Click", [&] { written = WriteSettingsRows(MainDatabase(a), asRead_, write); })) return;
+    if (written == WriteOutcome::ChangedElsewhere) {
       showChangedElsewhere();
       return;
     }

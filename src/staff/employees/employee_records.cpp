@@ -129,13 +129,15 @@ std::vector<RowAsRead<NamedEntry>> ReadCategoryRowsAsListed(Database& db) {
   return categoryRow().load(db, "1 = 1", {}, "id");
 }
 
-bool RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+WriteOutcome RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
   RowAsRead<NamedEntry> category = listed;
   category.row.name = name;
-  return categoryRow().save(db, category);
+  return categoryRow().save(db, category) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed) { return categoryRow().remove(db, listed); }
+WriteOutcome DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed) {
+  return categoryRow().remove(db, listed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 namespace {
 
@@ -164,15 +166,17 @@ void AddHoliday(Database& db, const Holiday& h) {
              holidayRow().values(h, 1));
 }
 
-bool UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& h) {
+WriteOutcome UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& h) {
   LoadedHoliday changed = shown;
   changed.row.month = h.month;
   changed.row.day = h.day;
   changed.row.holiday = h.holiday;
-  return holidayRow().save(db, changed);
+  return holidayRow().save(db, changed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool DeleteHoliday(Database& db, const LoadedHoliday& shown) { return holidayRow().remove(db, shown); }
+WriteOutcome DeleteHoliday(Database& db, const LoadedHoliday& shown) {
+  return holidayRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 std::optional<QueryRow> ReadEmployee(Database& db, std::int64_t empId) {
   // The list's first employee read ahead with the list: its row when it is this employee's.

@@ -17,6 +17,7 @@
 #include "core/money_entry.h"
 #include "platform/data/first_row.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -65,9 +66,9 @@ void AddCategory(Database& db, const std::string& name);     // stored exactly a
 // read, in stored order.
 std::vector<RowAsRead<NamedEntry>> ReadCategoryRowsAsListed(Database& db);
 // The category of a row of that list, only while it stands as `listed`;
-// false, nothing stored, when it changed or went.
-bool RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
-bool DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed);
+// ChangedElsewhere, nothing stored, when it changed or went.
+WriteOutcome RenameCategory(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+WriteOutcome DeleteCategory(Database& db, const RowAsRead<NamedEntry>& listed);
 
 // A paid holiday as stored: month and day as number texts, the description.
 struct Holiday {
@@ -78,10 +79,10 @@ using LoadedHoliday = RowAsRead<Holiday>;
 std::vector<LoadedHoliday> ReadHolidays(Database& db);  // in the order they were added
 void AddHoliday(Database& db, const Holiday& holiday);
 // The holiday `shown` rewritten with what differs in `holiday`, or deleted,
-// only while it stands as read; false, nothing stored, when it changed or
-// went meanwhile.
-bool UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& holiday);
-bool DeleteHoliday(Database& db, const LoadedHoliday& shown);
+// only while it stands as read; ChangedElsewhere, nothing stored, when it
+// changed or went meanwhile.
+WriteOutcome UpdateHoliday(Database& db, const LoadedHoliday& shown, const Holiday& holiday);
+WriteOutcome DeleteHoliday(Database& db, const LoadedHoliday& shown);
 
 // The first row of that employee number (normally its only one), read in one
 // statement; its fields by name. Nothing when there is no such employee. The

@@ -39,10 +39,12 @@ void fraEmpCategory::fillList(Database& db) {
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }
 
 bool fraEmpCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameCategory(db, listed, name);
+  return RenameCategory(db, listed, name) == WriteOutcome::Stored;
 }
 
-bool fraEmpCategory::deleteRow(Database& db, const Listed& listed) { return DeleteCategory(db, listed); }
+bool fraEmpCategory::deleteRow(Database& db, const Listed& listed) {
+  return DeleteCategory(db, listed) == WriteOutcome::Stored;
+}
 
 // Closing never is refused: what its opening disabled enabled, and the employee file's
 // combos refilled when that window is open (it fills them itself when it opens).

@@ -159,15 +159,15 @@ void fraHoliday::cmdAdd_Click() {
   }
   const bool update = mode_ == EntryMode::Update && loaded_;
   const Holiday holiday{lblMonth.caption(), lblDay.caption(), txtHoliday.text(), 0};
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   const bool stored = a.guardSave("cmdAdd_Click", [&] {
     Database& db = MainDatabase(a);
     // Only while the holiday stands as loaded.
-    if (update) stood = UpdateHoliday(db, *loaded_, holiday);
+    if (update) outcome = UpdateHoliday(db, *loaded_, holiday);
     else AddHoliday(db, holiday);
   });
   if (!stored) return;
-  if (!stood) return showChangedElsewhere();
+  if (outcome == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   // Stored (also when its answer was lost and it was found stored): the
   // fields emptied whether or not the grid can be read again, so that the
   // next press never adds it a second time.
@@ -194,9 +194,9 @@ void fraHoliday::cmdDelete_Click() {
   if (a.dialogs().msgBox(DeleteQuestion("Are you sure you want to delete this Holiday ?", {loaded_->row.holiday}),
                          MsgButtons::YesNo, "Deleting Holiday") == MsgAnswer::Yes) {
     const LoadedHoliday shown = *loaded_;
-    bool stood = true;
-    if (!a.guardSave("cmdDelete_Click", [&] { stood = DeleteHoliday(MainDatabase(a), shown); })) return;
-    if (!stood) return showChangedElsewhere();
+    WriteOutcome deleted = WriteOutcome::Stored;
+    if (!a.guardSave("cmdDelete_Click", [&] { deleted = DeleteHoliday(MainDatabase(a), shown); })) return;
+    if (deleted == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
     a.guard("cmdDelete_Click", [&] { FillHolidayGrid(); });
   } else {
     clearFields();

@@ -411,10 +411,10 @@ void fraPaycheck::cmdDelete_Click() {
   if (a.dialogs().msgBox("Are you sure you want to delete this Paycheck ?", MsgButtons::YesNo, "Deleting Paycheck") !=
       MsgAnswer::Yes)
     return;
-  bool stood = true;
-  const bool ran = a.guard("cmdDelete_Click", [&] { stood = DeletePaycheck(MainDatabase(a), *savedRead_); });
+  WriteOutcome deleted = WriteOutcome::Stored;
+  const bool ran = a.guard("cmdDelete_Click", [&] { deleted = DeletePaycheck(MainDatabase(a), *savedRead_); });
   if (!ran) return;
-  if (stood) {
+  if (deleted == WriteOutcome::Stored) {
     unload();
     return;
   }

@@ -255,7 +255,7 @@ PaycheckAsRead RenumberedAsRead(const PaycheckAsRead& read, const std::string& n
 
 // On a server the delete's check and both writes go with the commit; the
 // runner tells a paycheck changed or gone.
-bool DeletePaycheck(Database& db, const PaycheckAsRead& read) {
+WriteOutcome DeletePaycheck(Database& db, const PaycheckAsRead& read) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
@@ -263,7 +263,7 @@ bool DeletePaycheck(Database& db, const PaycheckAsRead& read) {
     ReturnShiftsToPending(d, read.row.asRead().check.toTextOrEmpty());
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan) == WriteOutcome::Stored ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 std::optional<PaycheckAsRead> FindPaycheck(Database& db, const std::string& check) {

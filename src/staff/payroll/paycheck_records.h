@@ -85,9 +85,9 @@ PaycheckWrite RenumberPaycheck(Database& db, const std::string& oldCheck, const 
 // Its reads asked for ahead (Prefetch), unless they wait already.
 void PrefetchRenumber(Database& db, const std::string& oldCheck, const std::string& newCheck);
 // The paycheck gone, only while it stands as read, and the shifts it paid
-// back to "Pending"; false, nothing stored, when it changed or went
-// meanwhile.
-bool DeletePaycheck(Database& db, const PaycheckAsRead& read);
+// back to "Pending"; ChangedElsewhere, nothing stored, when it changed or
+// went meanwhile.
+WriteOutcome DeletePaycheck(Database& db, const PaycheckAsRead& read);
 
 // The first paycheck with that Check, as read: its fields in
 // kPaycheckLoadFields order.

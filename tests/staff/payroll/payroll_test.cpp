@@ -139,7 +139,7 @@ TEST_F(PaycheckRecords, RenumberAndDelete) {
   EXPECT_EQ(RenumberPaycheck(shop_.db(), "999", "555", written), PaycheckWrite::NotFound);
   EXPECT_EQ(RenumberPaycheck(shop_.db(), "101", "it's 5", written), PaycheckWrite::Done);
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "it's 5,102");
-  EXPECT_TRUE(DeletePaycheck(shop_.db(), FindPaycheck(shop_.db(), "it's 5").value()));
+  EXPECT_EQ(DeletePaycheck(shop_.db(), FindPaycheck(shop_.db(), "it's 5").value()), WriteOutcome::Stored);
   EXPECT_EQ(shop_.text("SELECT group_concat(paid, ',') FROM (SELECT paid FROM tblclock ORDER BY id)"), "Pending,102");
   EXPECT_EQ(shop_.text("SELECT group_concat(\"Check\") FROM tblpaycheck"), "102");
 }
