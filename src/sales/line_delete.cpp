@@ -128,7 +128,7 @@ void SalesScreen::deleteOperation() {
     if (*stage == TicketStage::Missing) return takeOffScreen();
     bool deleted = false;
     if (*stage == TicketStage::New &&
-        !app().guard("cmdSDelete_Click", [&] { deleted = DeleteTicket(app(), invoice, retail); }))
+        !app().guard("cmdSDelete_Click", [&] { deleted = DeleteTicket(app(), invoice, retail) == WriteOutcome::Stored; }))
       return;
     if (deleted) return takeOffScreen();
   }

@@ -356,8 +356,9 @@ void fraQuick::cmdSMCancel_Click() {
   bool refused = false;
   const bool ran = app().guard("cmdSMCancel_Click",
                                [&] {
-                                 refused = !readAs || !DeleteLineTrees(MainDatabase(app()), ticket, gone, *readAs,
-                                                                       shownTreesCents(gone));
+                                 refused = !readAs || DeleteLineTrees(MainDatabase(app()), ticket, gone, *readAs,
+                                                                      shownTreesCents(gone)) ==
+                                                          WriteOutcome::ChangedElsewhere;
                                  if (!refused) KeepTicketStored(app(), ticket, *readAs);
                                });
   // Paid or voided at another terminal: nothing deleted, told, the pad closed.

@@ -113,7 +113,7 @@ namespace {
 // A new row of the plate with every field written, while the plate has
 // none: the insert and the write go with the commit, on a server one
 // exchange, which takes the write lock and lets go of it.
-bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
+WriteOutcome addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& definition) {
   SubmenuDefinition d = definition;
   // Plain marks, each against its field, so that on a server the statements
   // are queued from their first run.
@@ -136,13 +136,13 @@ bool addSubmenu(Database& db, const SubmenuKeys& keys, const SubmenuDefinition& 
     QueueWrite(w, "UPDATE tblSubmenu SET " + assignments + " WHERE ID = (SELECT last_insert_rowid())", params);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 }  // namespace
 
-bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
-                       const SubmenuDefinition& now) {
+WriteOutcome SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
+                               const SubmenuDefinition& now) {
   if (!shown) return addSubmenu(db, keys, now);
   LoadedSubmenu edited = *shown;
   edited.row.plateId2 = keys.plateId2;
@@ -151,7 +151,7 @@ bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optiona
   edited.row.definition = now;
   ForEachField(edited.row.definition,
                [](const std::string&, SubmenuDefinition::Text& value) { value = value.value_or(""); });
-  return submenuRow().save(db, edited);
+  return submenuRow().save(db, edited) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 }  // namespace kelvaro

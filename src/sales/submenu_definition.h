@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -52,9 +53,9 @@ std::optional<LoadedSubmenu> LoadSubmenuRow(Database& db, const std::string& pla
 // had none): the keys and the choices of `now` (none as the empty text)
 // that differ from the row as read, only while it stands so (the row then
 // holds what a write of every field would leave); a new row only while the
-// key still has none. False, nothing written, when another terminal
-// changed, removed or added the row meanwhile. One transaction.
-bool SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
-                       const SubmenuDefinition& now);
+// key still has none. ChangedElsewhere, nothing written, when another
+// terminal changed, removed or added the row meanwhile. One transaction.
+WriteOutcome SaveSubmenuAsRead(Database& db, const SubmenuKeys& keys, const std::optional<LoadedSubmenu>& shown,
+                               const SubmenuDefinition& now);
 
 }  // namespace kelvaro

@@ -184,12 +184,12 @@ void fraSubmenu::cmdUpdate_Click() {
   SubmenuKeys keys{Trim(state_.plateKey), Trim(state_.plateId2), Trim(state_.combi), ""};
   if (const auto& menu = app().state<SubmenuCalls>().EditedPlateMenu)
     if (const std::optional<std::string> shown = menu(app(), keys.combi == "Yes")) keys.menu = *shown;
-  bool stood = true;
+  WriteOutcome outcome = WriteOutcome::Stored;
   if (!app().guard("cmdUpdate_Click", [&] {
-        stood = SaveSubmenuAsRead(MainDatabase(app()), keys, state_.read, shown());
+        outcome = SaveSubmenuAsRead(MainDatabase(app()), keys, state_.read, shown());
       }))
     return;
-  if (!stood) {
+  if (outcome == WriteOutcome::ChangedElsewhere) {
     app().dialogs().msgBox("This submenu was changed at another terminal while it was shown: nothing was stored. It "
                            "is shown as it now stands.",
                            MsgButtons::OK, "Submenu Changed");

@@ -361,9 +361,11 @@ bool ShownLine::standsAs(double storedQuantity, double storedUnitPrice) const {
          Format(Variant(storedUnitPrice), "####.00") == unitPrice;
 }
 
-bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      TicketState& asRead) {
-  return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written;
+WriteOutcome UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                              TicketState& asRead) {
+  return RewriteTicketLine(app, lineId, line, rate, retail, asRead, std::nullopt) == LineRewrite::Written
+             ? WriteOutcome::Stored
+             : WriteOutcome::ChangedElsewhere;
 }
 
 LineRewrite RewriteTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
@@ -417,12 +419,12 @@ LineRewrite WritePartLine(Database& db, std::int64_t invoice, std::int64_t lineI
       "checks as read in its statement: the part line's Item (and Quantity) as its window read them "
       "(PartStandsAsRead), and the ticket's standing (LineTicketStands).");
   const std::string update = "UPDATE tblsales SET " + assignments + line + LineTicketStands(asRead, values);
-  const bool written = WriteTicketLines(db, invoice, [&] {
+  const WriteOutcome written = WriteTicketLines(db, invoice, [&] {
     CheckLineTicket(db, invoice, asRead);
     CheckStands(db, "SELECT 1 FROM tblsales" + line, lineValues);
     QueueWrite(db, update, values);
   });
-  if (written) return LineRewrite::Written;
+  if (written == WriteOutcome::Stored) return LineRewrite::Written;
   return TicketRefusedLines(db, invoice, asRead) ? LineRewrite::Refused : LineRewrite::LineChanged;
 }
 

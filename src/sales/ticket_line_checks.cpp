@@ -344,7 +344,7 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
   return reached;
 }
 
-bool WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write) {
+WriteOutcome WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::OneTicket;
   plan.ticket = invoice;
@@ -352,7 +352,7 @@ bool WriteTicketLines(Database& db, std::int64_t invoice, const std::function<vo
     write();
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 }  // namespace line_writes

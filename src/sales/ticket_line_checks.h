@@ -197,8 +197,8 @@ bool WriteOnLineAsRead(Database& db, std::int64_t lineId, const std::optional<Ti
 
 // A write of one ticket's lines whose checks and writes `write` makes
 // (CheckStands, QueueWrite), through the write runner under the ticket's
-// turn (on a server with the commit, in one exchange). True when it stood,
-// false when a check found what it rests on changed.
-bool WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write);
+// turn (on a server with the commit, in one exchange). Stored when it stood,
+// ChangedElsewhere when a check found what it rests on changed.
+WriteOutcome WriteTicketLines(Database& db, std::int64_t invoice, const std::function<void()>& write);
 
 }  // namespace kelvaro::line_writes

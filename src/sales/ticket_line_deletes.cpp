@@ -108,22 +108,21 @@ std::int64_t ShownTreesCents(std::span<const ShownTreeLine> shown, std::span<con
   return cents;
 }
 
-bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
-                     TicketState& asRead, std::optional<std::int64_t> shownCents) {
+WriteOutcome DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
+                             TicketState& asRead, std::optional<std::int64_t> shownCents) {
   // It changes only the ticket's lines: the ticket's turn, not the shop's.
   // The check of the ticket as read, and of what the trees held as read
   // before, goes with the deletions (on a server with the commit); a line
   // gone meanwhile deletes nothing.
   if (lineIds.empty()) return WriteTicketLines(db, invoice, [&] { CheckLineTicket(db, invoice, asRead); });
   const std::int64_t cents = shownCents ? *shownCents : TreesCents(db, invoice, lineIds);
-  if (!WriteTicketLines(db, invoice, [&] {
-        CheckLineTicket(db, invoice, asRead);
-        CheckTreesCents(db, invoice, lineIds, cents);
-        for (const std::int64_t id : lineIds) QueueLineTreeDeletion(db, invoice, id);
-      }))
-    return false;
-  asRead.followLines(-cents);
-  return true;
+  const WriteOutcome outcome = WriteTicketLines(db, invoice, [&] {
+    CheckLineTicket(db, invoice, asRead);
+    CheckTreesCents(db, invoice, lineIds, cents);
+    for (const std::int64_t id : lineIds) QueueLineTreeDeletion(db, invoice, id);
+  });
+  if (outcome == WriteOutcome::Stored) asRead.followLines(-cents);
+  return outcome;
 }
 
 namespace {
@@ -174,9 +173,11 @@ LineRewrite WriteRetailLineDelete(Database& db, std::int64_t invoice, std::int64
 
 }  // namespace
 
-bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                      TicketState& asRead) {
-  return RemoveTicketLine(app, invoice, lineId, retail, asRead, std::nullopt) == LineRewrite::Written;
+WriteOutcome DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                              TicketState& asRead) {
+  return RemoveTicketLine(app, invoice, lineId, retail, asRead, std::nullopt) == LineRewrite::Written
+             ? WriteOutcome::Stored
+             : WriteOutcome::ChangedElsewhere;
 }
 
 LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
@@ -197,7 +198,7 @@ LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId
         if (shown) CheckLineShown(db, invoice, lineId, *shown);
         CheckTreesCents(db, invoice, std::span(&lineId, 1), cents);
         QueueLineTreeDeletion(db, invoice, lineId);
-      })) {
+      }) == WriteOutcome::Stored) {
     asRead.followLines(-cents);
     return LineRewrite::Written;
   }
@@ -223,7 +224,7 @@ void GiveBackLineStock(App& app, std::int64_t lineId) {
     LinesChangedMeanwhile("Press it again to give back the line's stock as it now stands.", "GiveBackLineStock");
 }
 
-bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
+WriteOutcome DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   Database& db = MainDatabase(app);
   // Only the ticket's row and lines, under the ticket's turn; in retail
   // with the stock its lines give back, as read before, under the shop's.
@@ -251,7 +252,7 @@ bool DeleteTicket(App& app, std::int64_t invoice, bool retail) {
   const WriteOutcome outcome = RunWrite(db, plan);
   if (retail && stillNew && outcome != WriteOutcome::Stored)
     LinesChangedMeanwhile("Delete the ticket again to delete it as it now stands.", "DeleteTicket");
-  return outcome == WriteOutcome::Stored;
+  return outcome;
 }
 
 }  // namespace kelvaro

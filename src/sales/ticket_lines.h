@@ -26,6 +26,7 @@
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
 #include "platform/data/queued_write.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 #include "sales/ticket_records.h"
 
@@ -219,13 +220,13 @@ bool DeleteLineTree(Database& db, std::int64_t invoice, std::int64_t lineId,
                     TicketState& asRead);
 // The lines of the invoice deleted, each with every line below it, in one
 // transaction under the ticket's turn; a line that is no line of the
-// invoice deletes nothing. False, nothing deleted, when given the ticket's
-// state as read the ticket no longer stands so. The check goes with the
-// deletions (on a server with the commit, in one exchange).
+// invoice deletes nothing. ChangedElsewhere, nothing deleted, when given the
+// ticket's state as read the ticket no longer stands so. The check goes with
+// the deletions (on a server with the commit, in one exchange).
 // `shownCents`: what those trees came to as its window showed them, checked
 // with the deletions (none: read before them).
-bool DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
-                     TicketState& asRead, std::optional<std::int64_t> shownCents);
+WriteOutcome DeleteLineTrees(Database& db, std::int64_t invoice, std::span<const std::int64_t> lineIds,
+                             TicketState& asRead, std::optional<std::int64_t> shownCents);
 
 // The writers a window calls with its ticket as read (`TicketState&
 // asRead`) report what they stored: a write that stored its lines moves that
@@ -253,12 +254,12 @@ std::optional<std::int64_t> AddTicketLine(App& app, std::int64_t invoice, const 
 // Rewrites a line (its ticket's date again); a new quantity re-prices its
 // priced children by the child rule; in retail gives back the stored
 // line's quantity of the stored line's item first, then takes the new one.
-// False when the line or its ticket is gone, or the ticket no longer stands
-// as read (nothing written). It rests on the line and its children as read
+// ChangedElsewhere when the line or its ticket is gone, or the ticket no
+// longer stands as read (nothing written). It rests on the line and its children as read
 // before its transaction, checked with its writes (on a server with the
 // commit), also outside retail (then under the ticket's turn alone).
-bool UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
-                      TicketState& asRead);
+WriteOutcome UpdateTicketLine(App& app, std::int64_t lineId, const TicketLine& line, double rate, bool retail,
+                              TicketState& asRead);
 // A line as a screen read it before it rewrites it: its quantity as stored
 // and its unit price as the grid shows it ("####.00").
 struct ShownLine {
@@ -287,11 +288,11 @@ LineRewrite SizeShownItemLine(Database& db, std::int64_t invoice, std::int64_t l
                               bool taxed, double rate, TicketState& asRead,
                               const std::optional<ShownLine>& shown);
 // Deletes a line of the invoice with every line below it; gives back its
-// retail stock. False, nothing written, when the ticket no longer stands as
-// read, or in retail when the line is no line of the invoice (elsewhere
-// such a line deletes nothing, as DeleteLineTrees).
-bool DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
-                      TicketState& asRead);
+// retail stock. ChangedElsewhere, nothing written, when the ticket no longer
+// stands as read, or in retail when the line is no line of the invoice
+// (elsewhere such a line deletes nothing, as DeleteLineTrees).
+WriteOutcome DeleteTicketLine(App& app, std::int64_t invoice, std::int64_t lineId, bool retail,
+                              TicketState& asRead);
 // A line as a window shows it, for the sum of the lines a delete takes
 // away: its ID, its parent's (0 for an item line) and its total in cents.
 struct ShownTreeLine {
@@ -310,9 +311,9 @@ LineRewrite RemoveTicketLine(App& app, std::int64_t invoice, std::int64_t lineId
 void GiveBackLineStock(App& app, std::int64_t lineId);
 
 // Deletes a new ticket's row and its lines, giving back their retail stock;
-// false, with nothing deleted, when the ticket is missing or no longer new
-// (another terminal billed or printed it meanwhile).
-bool DeleteTicket(App& app, std::int64_t invoice, bool retail);
+// ChangedElsewhere, with nothing deleted, when the ticket is missing or no
+// longer new (another terminal billed or printed it meanwhile).
+WriteOutcome DeleteTicket(App& app, std::int64_t invoice, bool retail);
 
 // The stored line's unit ("" when there is no such line).
 std::string StoredLineUnit(App& app, std::int64_t lineId);

@@ -797,14 +797,14 @@ std::vector<WaitingOrder> WaitingOrders(Database& db, std::int64_t dayNumber) {
   return orders;
 }
 
-bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
-                         const std::string& outText, const std::string& wait, const TicketState& asRead) {
+WriteOutcome SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+                                 const std::string& outText, const std::string& wait, const TicketState& asRead) {
   Params params{driver, std::to_string(empId), empId, driver, outText, wait, invoice};
   const RowWriteReason reason("checks as read in its statement: the ticket's standing (TicketStandsSql).");
   const std::string sql = "UPDATE tblreceipt SET Driver = ?, DriverID = ?, Delivered = 'Yes', EmpID = ?, Employee = ?,"
                           " collected = 'No', DelOut = ?, Wait = ? WHERE ID = ? AND lower(trim(Delivered)) = 'no' AND " +
                           TicketStandsSql("tblreceipt", asRead, params);
-  return QueueCountedWrite(db, sql, params).value_or(1) > 0;
+  return QueueCountedWrite(db, sql, params).value_or(1) > 0 ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime) {

@@ -17,6 +17,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/first_row.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -361,11 +362,11 @@ void PrefetchWaitingOrders(Database& db, std::int64_t dayNumber);
 // employee, the time out and the wait. The ticket is the driver's to hand
 // in: collected "No", whoever rang it (a driver logs in by number, so is
 // never the manager). Only while it still waits for a driver (Delivered
-// "No") and stands as the dispatch's list read it; false when another
-// terminal sent it out, cancelled, refunded or changed it meanwhile (true
-// when it went queued, under a check that it still stands so).
-bool SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
-                         const std::string& outText, const std::string& wait, const TicketState& asRead);
+// "No") and stands as the dispatch's list read it; ChangedElsewhere when
+// another terminal sent it out, cancelled, refunded or changed it meanwhile
+// (Stored when it went queued, under a check that it still stands so).
+WriteOutcome SetTicketDispatched(Database& db, std::int64_t invoice, std::int64_t empId, const std::string& driver,
+                                 const std::string& outText, const std::string& wait, const TicketState& asRead);
 // A delivered ticket back in: DelIn and the delivery time, once (while no
 // delivery time is stored).
 void SetTicketReturned(Database& db, std::int64_t invoice, const std::string& inText, const std::string& delTime);

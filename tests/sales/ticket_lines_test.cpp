@@ -366,9 +366,11 @@ TEST(ChildLineRuleOnUpdate, RewrittenQuantityRepricesThePricedChildren) {
                      std::to_string(id));
   };
   db.execute("UPDATE tblsales SET Total = 2.71 WHERE ID = ?1", {Variant(bacon)});  // as an older road stored it
-  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false, ReadNow(shop.db(), 7)));
+  ASSERT_EQ(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 3, true), 8.25, false, ReadNow(shop.db(), 7)),
+            WriteOutcome::Stored);
   EXPECT_EQ(amounts(bacon), "1.0|0.62|2.71|1.2") << "the same quantity writes no child";
-  ASSERT_TRUE(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false, ReadNow(shop.db(), 7)));
+  ASSERT_EQ(UpdateTicketLine(shop.app(), burgers, Line("BURGER", 10.5, 5, true), 8.25, false, ReadNow(shop.db(), 7)),
+            WriteOutcome::Stored);
   EXPECT_EQ(amounts(burgers), "5.0|4.33|56.83|0");
   EXPECT_EQ(amounts(bacon), "1.0|1.03|13.53|2");
   EXPECT_EQ(amounts(none), "1.0|0.0|0.0|0");
@@ -419,9 +421,15 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
       {"CompleteSizedLine", [&](auto& r) { return CompleteSizedLine(db, 7, 41, 5, 2, "PIZZA [lrg]", 20, 0, r); }},
       {"SizeItemLine", [&](auto& r) { return SizeItemLine(db, 7, 41, 5, 2, false, 0, r); }},
       {"ChangeLineQuantity", [&](auto& r) { return ChangeLineQuantity(db, 41, 2, 0, r); }},
-      {"UpdateTicketLine", [&](auto& r) { return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r); }},
-      {"DeleteLineTrees", [&](auto& r) { return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r, std::nullopt); }},
-      {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r); }},
+      {"UpdateTicketLine",
+       [&](auto& r) {
+         return UpdateTicketLine(app, 41, Line("BURGER", 13.75, 3), 0, false, r) == WriteOutcome::Stored;
+       }},
+      {"DeleteLineTrees",
+       [&](auto& r) {
+         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&one, 1), r, std::nullopt) == WriteOutcome::Stored;
+       }},
+      {"DeleteTicketLine retail", [&](auto& r) { return DeleteTicketLine(app, 7, 41, true, r) == WriteOutcome::Stored; }},
       {"SetPartLine",
        [&](auto& r) {
          return SetPartLine(app, 7, 42, "onion rings", 1, r, PartRead{"> fries", 1}) == LineRewrite::Written;
@@ -470,7 +478,7 @@ TEST_P(ClosedTicketLines, NoWriterChangesTheLinesOfAClosedTicket) {
     TicketState readAs = Standing(db, 7);
     const std::optional<std::int64_t> added = AddTicketLine(app, 7, Line("BURGER", 13.75), 0, false, readAs);
     ASSERT_TRUE(added);
-    ASSERT_TRUE(DeleteLineTrees(db, 7, std::span<const std::int64_t>(&*added, 1), readAs, std::nullopt));
+    ASSERT_EQ(DeleteLineTrees(db, 7, std::span<const std::int64_t>(&*added, 1), readAs, std::nullopt), WriteOutcome::Stored);
     EXPECT_EQ(readAs, Standing(db, 7));
   }
 }
@@ -523,7 +531,9 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
        [&] { return AddModifierLines(db, 7, burger, burger, "5", {{27, "Onion", 0.5, 0}}, 8.25, "", pending).has_value(); }},
       {"ChangeLineQuantity", [&] { return ChangeLineQuantity(db, burger, 3, 8.25, pending); }},
       {"UpdateTicketLine",
-       [&] { return UpdateTicketLine(app, burger, Line("BURGER", 11, 2, true), 8.25, false, pending); }},
+       [&] {
+         return UpdateTicketLine(app, burger, Line("BURGER", 11, 2, true), 8.25, false, pending) == WriteOutcome::Stored;
+       }},
       {"SizeItemLine", [&] { return SizeItemLine(db, 7, burger, 5, 0, true, 8.25, pending); }},
       {"CompleteSizedLine", [&] { return CompleteSizedLine(db, 7, burger, 5, 2, "BURGER [lrg]", 12, 8.25, pending); }},
       {"CompleteSizedLineWithChildren",
@@ -534,12 +544,12 @@ TEST_P(KeptTicketTotal, EveryLineWriteMovesTheBillWithItsLines) {
       {"DeleteLineTrees",
        [&] {
          const std::int64_t soda = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = 7 AND Item = 'SODA'").toInt64();
-         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&soda, 1), pending, std::nullopt);
+         return DeleteLineTrees(db, 7, std::span<const std::int64_t>(&soda, 1), pending, std::nullopt) == WriteOutcome::Stored;
        }},
       {"DeleteTicketLine retail",
        [&] {
          const std::int64_t combo = db.scalar("SELECT min(ID) FROM tblsales WHERE Invoice = 7 AND Item = 'COMBO'").toInt64();
-         return DeleteTicketLine(app, 7, combo, true, pending);
+         return DeleteTicketLine(app, 7, combo, true, pending) == WriteOutcome::Stored;
        }},
   };
   // Subtotal|Tax|Total|Balance as stored, and as the lines and the 2.00 charge give them.

@@ -133,7 +133,7 @@ std::int64_t AddCustomer(Database& db, const CustomerFields& fields, const std::
 
 // The row's check, its changed columns and the renames go with the commit,
 // in one exchange on a server; the runner tells a row changed or gone.
-bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& f, CustomerUpdate what) {
+WriteOutcome UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& f, CustomerUpdate what) {
   LoadedCustomer changed = shown;
   CustomerRecord& r = changed.row;
   r.name = f.name;
@@ -158,10 +158,12 @@ bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFie
     RenameCustomerEverywhere(d, shown.asRead().name, f.name);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
-bool DeleteCustomer(Database& db, const LoadedCustomer& shown) { return customerRow().remove(db, shown); }
+WriteOutcome DeleteCustomer(Database& db, const LoadedCustomer& shown) {
+  return customerRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 std::vector<CustomerTicket> ReadCustomerTickets(Database& db, const std::string& name) {
   std::vector<CustomerTicket> tickets;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -72,13 +73,13 @@ enum class CustomerUpdate { Directory, Delivery };
 // (those of `what`) and carries a changed name onto the tickets
 // and ticket lines sold under the name as read (letter case not counting),
 // in one transaction, only while the row stands as read; a blank name as
-// read renames nothing. False when the row changed or went meanwhile
-// (nothing written).
-bool UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& fields, CustomerUpdate what);
+// read renames nothing. ChangedElsewhere when the row changed or went
+// meanwhile (nothing written).
+WriteOutcome UpdateCustomer(Database& db, const LoadedCustomer& shown, const CustomerFields& fields, CustomerUpdate what);
 
-// Deletes the customer `shown`, only while it stands as read; false, nothing
-// deleted, when it changed or went meanwhile.
-bool DeleteCustomer(Database& db, const LoadedCustomer& shown);
+// Deletes the customer `shown`, only while it stands as read;
+// ChangedElsewhere, nothing deleted, when it changed or went meanwhile.
+WriteOutcome DeleteCustomer(Database& db, const LoadedCustomer& shown);
 
 // A ticket as the purchase history lists it: the stored values as text, and
 // its invoice as a number.

@@ -277,9 +277,8 @@ void fraCustomerSearch2::cmdNext_Click() {
     WritePlan plan;
     plan.write = [&](Database& db) {
       // The customer found is written only while it stands as shown.
-      if (!found) AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
-      else if (!UpdateCustomer(db, *found, fields, CustomerUpdate::Delivery))
-        return WriteOutcome::ChangedElsewhere;
+      if (found) return UpdateCustomer(db, *found, fields, CustomerUpdate::Delivery);
+      AddCustomer(db, fields, Format(Variant(a.clock().now()), "Short Date"));
       return WriteOutcome::Stored;
     };
     plan.key = &unsettled_;

@@ -183,7 +183,7 @@ void fraCustomers::Command3_Click() {
   // Only while the customer stands as shown.
   const std::optional<LoadedCustomer> shown = shownRow_;
   bool stood = true;
-  if (!a.guard("Command3_Click", [&] { stood = !shown || DeleteCustomer(MainDatabase(a), *shown); })) return;
+  if (!a.guard("Command3_Click", [&] { stood = !shown || DeleteCustomer(MainDatabase(a), *shown) == WriteOutcome::Stored; })) return;
   if (!stood) return showChangedElsewhere();
   LoadCustomerList(a);
   txtCustomer.setFocus();

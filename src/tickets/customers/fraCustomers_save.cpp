@@ -62,7 +62,7 @@ void fraCustomers::Command2_Click() {
     Database& db = MainDatabase(a);
     // Only while the customer stands as shown.
     if (saveMode_ == SaveMode::Update) {
-      changed = !shown || !UpdateCustomer(db, *shown, fields, CustomerUpdate::Directory);
+      changed = !shown || UpdateCustomer(db, *shown, fields, CustomerUpdate::Directory) == WriteOutcome::ChangedElsewhere;
       return;
     }
     WritePlan plan;

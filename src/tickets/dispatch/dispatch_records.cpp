@@ -60,7 +60,8 @@ std::string WaitOf(const WaitingOrder& order, const DispatchRun& run) {
 }  // namespace
 
 bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run) {
-  return SetTicketDispatched(db, order.id, run.empId, run.driver, run.outText, WaitOf(order, run), order.readAs);
+  return SetTicketDispatched(db, order.id, run.empId, run.driver, run.outText, WaitOf(order, run), order.readAs) ==
+         WriteOutcome::Stored;
 }
 
 namespace {

@@ -109,14 +109,14 @@ TEST_F(CustomerWrites, RenameCarriesToTheTickets) {
   const LoadedCustomer blankAsRead = read(blank);
   CustomerFields f;
   f.name = "Kim Lee";
-  EXPECT_TRUE(UpdateCustomer(db(), read(kim), f, CustomerUpdate::Directory));
+  EXPECT_EQ(UpdateCustomer(db(), read(kim), f, CustomerUpdate::Directory), WriteOutcome::Stored);
   f.name = "Nobody";
-  EXPECT_TRUE(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Delivery));
+  EXPECT_EQ(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Delivery), WriteOutcome::Stored);
   EXPECT_EQ(text("SELECT group_concat(ifnull(Customer, 'null'), ',') FROM (SELECT Customer FROM tblreceipt ORDER BY ID)"), "Kim Lee,Lou, ");
   EXPECT_EQ(text("SELECT group_concat(ifnull(Customer, 'null'), ',') FROM (SELECT Customer FROM tblsales ORDER BY ID)"), "Kim Lee, ,null");
   EXPECT_EQ(text("SELECT customerid FROM tblcustomers WHERE ID = " + std::to_string(blank)), std::to_string(blank));
   f.name = "Kim";
-  EXPECT_FALSE(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Directory));
+  EXPECT_EQ(UpdateCustomer(db(), blankAsRead, f, CustomerUpdate::Directory), WriteOutcome::ChangedElsewhere);
   EXPECT_EQ(text("SELECT Customer FROM tblcustomers WHERE ID = " + std::to_string(blank)), "Nobody");
 }
 
