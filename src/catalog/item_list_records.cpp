@@ -64,7 +64,7 @@ bool taken(Database& db, const char* column, const std::string& text, std::optio
 
 // Through the runner, so that a window's key is kept when the commit's answer
 // is lost (false), and asked first by the press after it.
-bool AddItem(Database& db, const ItemColumns& item, WriteKey* key) {
+WriteOutcome AddItem(Database& db, const ItemColumns& item, WriteKey* key) {
   WritePlan plan;
   plan.key = key;
   plan.pressAgain = "Press Add again once it answers.";
@@ -72,7 +72,8 @@ bool AddItem(Database& db, const ItemColumns& item, WriteKey* key) {
     insertItem(db, writtenColumns(item), false);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) != WriteOutcome::NotKnown;
+  const WriteOutcome outcome = RunWrite(db, plan);
+  return outcome == WriteOutcome::NotKnown ? outcome : WriteOutcome::Stored;
 }
 
 namespace {
@@ -223,7 +224,8 @@ LoadedListedItem ListedItemOfGridRow(const std::vector<Variant>& cells) {
                       {C::ParUnit, 3}, {C::Inventory, 11}, {C::Cost, 5}, {C::Unit, 6}});
 }
 
-bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed, const PackRewrite* pack) {
+WriteOutcome UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
+                              const PackRewrite* pack) {
   const std::pair<const Variant ItemColumns::*, Variant InventoryItem::*> typed[] = {
       {&ItemColumns::name, &InventoryItem::name},         {&ItemColumns::itemId, &InventoryItem::itemId},
       {&ItemColumns::unitSpec, &InventoryItem::unitSpec}, {&ItemColumns::unitPrice, &InventoryItem::unitPrice},
@@ -235,13 +237,13 @@ bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColu
   return UpdateItemAsRead(db, kListedItemColumns, item, pack);
 }
 
-bool UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack,
-                      bool recount) {
+WriteOutcome UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack,
+                              bool recount) {
   const ItemColumnSet written = pack ? columns | kStockItemColumns : columns;
   const LoadedItem saved = pack ? withPackRead(columns, item, *pack) : item;
   std::vector<ColumnSet> also;
   if (recount) also.push_back(recountFrom(saved));
-  return InventoryItemRow(written).save(db, saved, also);
+  return InventoryItemRow(written).save(db, saved, also) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 std::optional<LoadedItem> ReadItemStock(Database& db, std::int64_t id) {
@@ -252,8 +254,8 @@ bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& rea
   return InventoryItemRow(columns).stands(db, read);
 }
 
-bool DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
-  return InventoryItemRow(columns).remove(db, read);
+WriteOutcome DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read) {
+  return InventoryItemRow(columns).remove(db, read) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 void QueueUpdateItemNamed(Database& db, const std::string& name, const ItemColumns& item) {

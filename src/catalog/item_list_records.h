@@ -17,6 +17,7 @@
 #include "platform/data/database.h"
 #include "platform/data/queued_write.h"
 #include "platform/data/row_def.h"
+#include "platform/data/write_runner.h"
 
 namespace kelvaro {
 
@@ -33,9 +34,10 @@ class WriteKey;
 
 // Adds an item; its ingredid is its own ID. A name another item bears
 // (letter case ignored) raises 3022 and adds nothing. With a window's `key`,
-// a commit whose answer was lost keeps it and gives false ("not known"),
-// and an unsettled key is asked first (found stored: nothing sent again).
-bool AddItem(Database& db, const ItemColumns& item, WriteKey* key = nullptr);
+// a commit whose answer was lost keeps it and gives NotKnown, and an
+// unsettled key is asked first (found stored: nothing sent again); Stored
+// once stored.
+WriteOutcome AddItem(Database& db, const ItemColumns& item, WriteKey* key = nullptr);
 // An item's row (InventoryItem, item_records.h): a window reads a declared
 // set of its columns (ItemColumnSet) and its save checks and writes only
 // those.
@@ -104,25 +106,25 @@ struct PackRewrite {
 };
 // The item list's Update of a loaded item: `changed` the columns the user
 // changed (the others Empty). Written only while every column read stands
-// as read; false, nothing written, when the item changed or went
+// as read; ChangedElsewhere, nothing written, when the item changed or went
 // meanwhile. 3022 as AddItem when the new name is another item's.
-bool UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
-                      const PackRewrite* pack = nullptr);
+WriteOutcome UpdateItemAsRead(Database& db, const LoadedListedItem& read, const ItemColumns& changed,
+                              const PackRewrite* pack = nullptr);
 // An Update of an item a window read over `columns`: the members of
 // `item.row` that differ from it as read, with `pack` its pack change's
 // figures, and with `recount` its Count the Par less the Onhand it holds
-// once written; only while every column read stands as read. False,
-// nothing written, when the item changed or went meanwhile. 3022 as
+// once written; only while every column read stands as read.
+// ChangedElsewhere, nothing written, when the item changed or went meanwhile. 3022 as
 // AddItem when the new name is another item's.
-bool UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item, const PackRewrite* pack = nullptr,
-                      bool recount = false);
+WriteOutcome UpdateItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& item,
+                              const PackRewrite* pack = nullptr, bool recount = false);
 // Whether the item a window read over `columns` stands as read now, by a
 // read of its own (under no lock: for a refusal resting on it).
 bool ItemStandsAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
 // The item a window read over `columns` deleted, only while it stands as
-// read; false, nothing deleted, when it changed or went meanwhile. Its
+// read; ChangedElsewhere, nothing deleted, when it changed or went meanwhile. Its
 // lines are re-pointed by the caller in the same transaction.
-bool DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
+WriteOutcome DeleteItemAsRead(Database& db, ItemColumnSet columns, const LoadedItem& read);
 // The columns of the first item (by ID) of that name rewritten, queued
 // (QueueWrite): the item as its import finds it by its name in the same
 // transaction (on a server read before it and checked to stand with its

@@ -189,9 +189,11 @@ RowAsRead<PlatePicture> pictureShown(std::int64_t id, const std::string& shown) 
 
 }  // namespace
 
-bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path) {
+WriteOutcome SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path) {
   // The path is written as worked, its shown form (blank for none) being no column.
-  return pictureRow().save(db, pictureShown(id, shown), {{"picturepath = ?", {Variant(path)}}});
+  return pictureRow().save(db, pictureShown(id, shown), {{"picturepath = ?", {Variant(path)}}})
+             ? WriteOutcome::Stored
+             : WriteOutcome::ChangedElsewhere;
 }
 
 std::optional<QueryRow> RowForPrint(Database& db, std::int64_t id, const PrintOptions& typed) {
@@ -252,8 +254,9 @@ const RowDef<PlateRow>& plateRow() {
 // The write of `edited` resting on the item as read (and on `alsoStands`),
 // `worked` written with it, its commit carrying the reads `readAfter` asks
 // for ahead.
-bool writeAsRead(Database& db, const LoadedRow& edited, const std::vector<ColumnSet>& worked,
-                 const std::function<void(Database&)>& readAfter, const std::optional<AlsoStands>& alsoStands = {}) {
+WriteOutcome writeAsRead(Database& db, const LoadedRow& edited, const std::vector<ColumnSet>& worked,
+                         const std::function<void(Database&)>& readAfter,
+                         const std::optional<AlsoStands>& alsoStands = {}) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
@@ -262,7 +265,7 @@ bool writeAsRead(Database& db, const LoadedRow& edited, const std::vector<Column
     if (readAfter) readAfter(d);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 }  // namespace
@@ -296,7 +299,9 @@ HeldPlaceholder PlaceholderAsAdded(std::int64_t id) {
       {Variant(id), Variant(kPlaceholderName), Variant::null(), Variant::null(), Variant::null()});
 }
 
-bool DeletePlaceholder(Database& db, const HeldPlaceholder& held) { return placeholderRow().remove(db, held); }
+WriteOutcome DeletePlaceholder(Database& db, const HeldPlaceholder& held) {
+  return placeholderRow().remove(db, held) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 void QueueSavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& f) {
   const std::vector<ColumnSet> fields{
@@ -315,8 +320,8 @@ void QueueSavePlaceholder(Database& db, const HeldPlaceholder& held, const Plate
                        "plates");
 }
 
-bool SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& f,
-                     const std::function<void(Database&)>& readAfter) {
+WriteOutcome SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& f,
+                             const std::function<void(Database&)>& readAfter) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
@@ -324,16 +329,17 @@ bool SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecor
     if (readAfter) readAfter(d);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
-bool SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price) {
+WriteOutcome SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price) {
   // Written even when the price is the one held: its cost follows the lines.
-  if (!placeholderRow().save(db, held, {{"price = ?", {Variant(price)}}, costFromLines()})) return false;
+  if (!placeholderRow().save(db, held, {{"price = ?", {Variant(price)}}, costFromLines()}))
+    return WriteOutcome::ChangedElsewhere;
   HeldPlaceholder priced = held;
   priced.row.price = Variant(price);
   held = placeholderRow().saved(priced);
-  return true;
+  return WriteOutcome::Stored;
 }
 
 LoadedRow RowAsLoaded(const Database::RowView& row) {
@@ -346,8 +352,8 @@ LoadedRow RowAsLoaded(const Database::RowView& row) {
   return plateRow().fromRow(QueryRow(std::move(names), std::move(values)));
 }
 
-bool SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown, const PlateRecordFields& now,
-                 const std::function<void(Database&)>& readAfter) {
+WriteOutcome SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown,
+                         const PlateRecordFields& now, const std::function<void(Database&)>& readAfter) {
   LoadedRow edited = loaded;
   for (const auto& [column, field] : kTextColumns)
     if (now.*field != shown.*field) edited.row.texts.*field = now.*field;
@@ -357,15 +363,17 @@ bool SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields&
   return writeAsRead(db, edited, worked, readAfter);
 }
 
-bool SetPriceAsRead(Database& db, LoadedRow& loaded, double price, const std::optional<AlsoStands>& alsoStands) {
+WriteOutcome SetPriceAsRead(Database& db, LoadedRow& loaded, double price,
+                            const std::optional<AlsoStands>& alsoStands) {
   LoadedRow edited = loaded;
   edited.row.price = price;
-  if (!writeAsRead(db, edited, {costFromLines()}, {}, alsoStands)) return false;
+  if (writeAsRead(db, edited, {costFromLines()}, {}, alsoStands) != WriteOutcome::Stored)
+    return WriteOutcome::ChangedElsewhere;
   loaded = plateRow().saved(edited);
-  return true;
+  return WriteOutcome::Stored;
 }
 
-bool SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste) {
+WriteOutcome SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste) {
   LoadedRow edited = loaded;
   edited.row.waste = waste;
   std::vector<ColumnSet> worked;
@@ -378,7 +386,7 @@ void QueueCostFromLines(Database& db, std::int64_t id) {
   QueueWrite(db, "UPDATE tblplates SET " + costFromLines().assignment + " WHERE id = ?", {id});
 }
 
-bool DeleteAsRead(Database& db, const RowToDelete& shown) {
+WriteOutcome DeleteAsRead(Database& db, const RowToDelete& shown) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
@@ -387,7 +395,7 @@ bool DeleteAsRead(Database& db, const RowToDelete& shown) {
       return WriteOutcome::ChangedElsewhere;
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 std::vector<RowToDelete> RowsToDelete(Database& db, std::span<const std::int64_t> ids) {

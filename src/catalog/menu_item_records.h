@@ -127,12 +127,12 @@ using HeldPlaceholder = RowAsRead<Placeholder>;
 HeldPlaceholder PlaceholderAsAdded(std::int64_t id);
 // The placeholder of an adding cycle given up (its Cancel), only while it
 // stands as held, with the commit of the transaction that deletes its lines;
-// false, nothing deleted, when it does not.
-bool DeletePlaceholder(Database& db, const HeldPlaceholder& held);
+// ChangedElsewhere, nothing deleted, when it does not.
+WriteOutcome DeletePlaceholder(Database& db, const HeldPlaceholder& held);
 // The menu item's picture path set to `path`, only while it stands as
-// `shown` (blank for none); false, nothing stored, when it changed or the
+// `shown` (blank for none); ChangedElsewhere, nothing stored, when it changed or the
 // item went meanwhile.
-bool SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path);
+WriteOutcome SetPicturePathAsRead(Database& db, std::int64_t id, const std::string& shown, const std::string& path);
 // The options typed for one print of a menu item's card: its copies, and its
 // picture choice ("Yes"/"No") when one is given.
 struct PrintOptions {
@@ -146,20 +146,20 @@ std::optional<QueryRow> RowForPrint(Database& db, std::int64_t id, const PrintOp
 // The Save of a new menu item: its placeholder (this adding cycle's own
 // row, whose every field the editor types) takes the fields and its id2,
 // its cost the sum of its lines as they stand, in a transaction of its own,
-// only while it stands as held; false, nothing written, when it does not.
-// Raises the duplicate-key error when the name is taken (on a server with
+// only while it stands as held; ChangedElsewhere, nothing written, when it
+// does not. Raises the duplicate-key error when the name is taken (on a server with
 // the commit). `readAfter` asks for the reads made after it ahead
 // (Prefetch), so that on a server they go with its commit: one exchange.
 // QueueSavePlaceholder: the same write queued in the transaction under way,
 // which a placeholder no longer as held fails with kChangedMeanwhile.
 void QueueSavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& fields);
-bool SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& fields,
-                     const std::function<void(Database&)>& readAfter = {});
+WriteOutcome SavePlaceholder(Database& db, const HeldPlaceholder& held, const PlateRecordFields& fields,
+                             const std::function<void(Database&)>& readAfter = {});
 // The price edit of the placeholder, its cost the sum of its lines as they
 // stand, only while the row is still the placeholder as held (named "New",
-// without its key copy, its price as the cycle last stored it); false,
-// nothing written, when it is not. Once written `held` holds the new price.
-bool SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price);
+// without its key copy, its price as the cycle last stored it);
+// ChangedElsewhere, nothing written, when it is not. Once written `held` holds the new price.
+WriteOutcome SetPlaceholderPrice(Database& db, HeldPlaceholder& held, double price);
 // The menu item's cost worked in the statement from its lines as they
 // stand (a change of them queued before it counted), queued (QueueWrite):
 // what a change of its lines leaves it.
@@ -169,8 +169,8 @@ void QueueCostFromLines(Database& db, std::int64_t id);
 // its price and its waste (none for a Null or a text that is no number),
 // loaded as read. The editor's writes of it rest on it: each writes only
 // what the user changed, its cost the sum of its lines as they stand, and
-// only while every column read stands as read; false, nothing written, when
-// the item changed or went meanwhile.
+// only while every column read stands as read; ChangedElsewhere, nothing
+// written, when the item changed or went meanwhile.
 struct PlateRow {
   std::int64_t id = 0;
   PlateRecordFields texts;
@@ -182,8 +182,9 @@ using LoadedRow = RowAsRead<PlateRow>;
 LoadedRow RowAsLoaded(const Database::RowView& row);
 // The Save: the fields of `now` that differ from `shown` (what the editor
 // showed as it loaded the item), with the save's date. `readAfter` as Save's.
-bool SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown, const PlateRecordFields& now,
-                 const std::function<void(Database&)>& readAfter = {});
+WriteOutcome SaveChanged(Database& db, const LoadedRow& loaded, const PlateRecordFields& shown,
+                         const PlateRecordFields& now,
+                         const std::function<void(Database&)>& readAfter = {});
 // A SELECT a write also rests on, with its values: it must give a row
 // under the write's lock (on a server with the commit).
 struct AlsoStands {
@@ -194,9 +195,9 @@ struct AlsoStands {
 // price worked from what the editor read beside the row (its lines' cost)
 // is written only while that stands too (`alsoStands`). The price edit's
 // `loaded` becomes the row as written.
-bool SetPriceAsRead(Database& db, LoadedRow& loaded, double price,
-                    const std::optional<AlsoStands>& alsoStands = std::nullopt);
-bool SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste);
+WriteOutcome SetPriceAsRead(Database& db, LoadedRow& loaded, double price,
+                            const std::optional<AlsoStands>& alsoStands = std::nullopt);
+WriteOutcome SetWasteAsRead(Database& db, const LoadedRow& loaded, double waste);
 // A menu item as the editor deletes it: its row as loaded and the picture
 // path it was shown with (blank for none).
 struct RowToDelete {
@@ -205,10 +206,10 @@ struct RowToDelete {
 };
 // The menu item deleted, only while its row and its picture stand as read.
 // Its lines and sub-menus are the menu's to delete in the same transaction.
-// False, nothing deleted, when it changed or went meanwhile (inside the
+// ChangedElsewhere, nothing deleted, when it changed or went meanwhile (inside the
 // caller's transaction a server raises kChangedMeanwhile with its next
 // exchange instead).
-bool DeleteAsRead(Database& db, const RowToDelete& shown);
+WriteOutcome DeleteAsRead(Database& db, const RowToDelete& shown);
 // The rows of those menu items as they stand, for DeleteAsRead, by id (an
 // id no row has gives none).
 std::vector<RowToDelete> RowsToDelete(Database& db, std::span<const std::int64_t> ids);

@@ -203,7 +203,7 @@ void fraIngredients::cmdCategoryAdd_Click() {
       if (!update) {
         PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
         lostAdd_.sending(item.name.toTextOrEmpty());
-        notKnown = !AddItem(db, item, &lostAdd_);
+        notKnown = AddItem(db, item, &lostAdd_) == WriteOutcome::NotKnown;
       } else if (std::string refusal; loaded_ && !updateLoaded(db, item, refusal)) {
         if (!refusal.empty()) {
           // Nothing written: the typed boxes stay for the user to mend.
@@ -271,7 +271,7 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::s
     item.cost = typed.cost;
     item.unit = typed.unit;
   }
-  if (!changed(kPack)) return UpdateItemAsRead(db, loaded_->read, item);
+  if (!changed(kPack)) return UpdateItemAsRead(db, loaded_->read, item) == WriteOutcome::Stored;
   std::optional<kelvaro::LoadedItem> stock = ReadItemStock(db, loaded_->read.asRead().id);
   if (!stock) return false;
   PackChange change;
@@ -285,7 +285,7 @@ bool fraIngredients::updateLoaded(Database& db, const ItemColumns& typed, std::s
     return false;
   }
   const PackRewrite rewrite{std::move(*stock), std::move(figures.written)};
-  return UpdateItemAsRead(db, loaded_->read, item, &rewrite);
+  return UpdateItemAsRead(db, loaded_->read, item, &rewrite) == WriteOutcome::Stored;
 }
 
 void fraIngredients::resetEditFields() {

@@ -41,7 +41,8 @@ void fraIngredients::cmdCategoryDelete_Click() {
   const bool done = a.guardSave("cmdCategoryDelete_Click", [&] {
     PrefetchIngredientGrid(*this, mnuRefresh.checked());  // the reload after it, read with its commit
     Database& db = MainDatabase(a);
-    stood = DeleteListedItem(db, key, [&] { return DeleteItemAsRead(db, kListedItemColumns, loaded_->read); });
+    stood = DeleteListedItem(db, key, [&] { return DeleteItemAsRead(db, kListedItemColumns, loaded_->read); }) ==
+            WriteOutcome::Stored;
   });
   if (done && stood) {
     a.guard("cmdCategoryDelete_Click", [this] { ReloadIngredientGrid(); });

@@ -182,7 +182,7 @@ bool InventoryManager::saveRecord() {
       for (const auto& [member, value] : figures.written) item.row.*member = value;
     }
     PrefetchInventoryGrid(db);  // the reload after it, read with its commit
-    stood = UpdateItemAsRead(db, kRecordItemColumns, item, nullptr, true);
+    stood = UpdateItemAsRead(db, kRecordItemColumns, item, nullptr, true) == WriteOutcome::Stored;
   });
   if (!ok || refused) return false;
   a.guard("cmdAdd_Click", [&] { LoadInventoryGrid(a); });
@@ -283,7 +283,8 @@ void InventoryManager::cmdDelete_Click() {
     PrefetchInventoryGrid(MainDatabase(a));  // the reload after it, read with its commit
     Database& db = MainDatabase(a);
     stood = DeleteListedItem(db, std::to_string(*key),
-                             [&] { return DeleteItemAsRead(db, kRecordItemColumns, *recordRead_); });
+                             [&] { return DeleteItemAsRead(db, kRecordItemColumns, *recordRead_); }) ==
+            WriteOutcome::Stored;
     if (!stood) a.dialogs().msgBox(kItemChangedElsewhere, MsgButtons::OK, "Item Changed");
     LoadInventoryGrid(a);
   });

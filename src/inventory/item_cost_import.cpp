@@ -380,7 +380,7 @@ ToldOutcome WriteItemCosts(Database& db, const std::vector<ItemCostLine>& lines,
     for (const auto& [name, counts] : planned.counts) {
       LoadedItem counted = *read.item(name);
       for (const auto& [member, value] : counts) counted.row.*member = value;
-      if (!UpdateItemAsRead(db, kImportedItemColumns, counted))
+      if (UpdateItemAsRead(db, kImportedItemColumns, counted) != WriteOutcome::Stored)
         throw RuntimeError(err::kChangedMeanwhile, "An item's stock changed meanwhile.", "Importing Ingredients");
     }
     for (const LineWrite& write : planned.lines) {

@@ -53,15 +53,16 @@ void repointItemLines(Database& db, const std::string& ingredid) {
 }  // namespace
 
 // The writes go with the commit on a server; a failing one fails it.
-bool DeleteListedItem(Database& db, const std::string& ingredid, const std::function<bool()>& deleteAsRead) {
+WriteOutcome DeleteListedItem(Database& db, const std::string& ingredid,
+                              const std::function<WriteOutcome()>& deleteAsRead) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database&) {
-    if (!deleteAsRead()) return WriteOutcome::ChangedElsewhere;
+    if (deleteAsRead() != WriteOutcome::Stored) return WriteOutcome::ChangedElsewhere;
     repointItemLines(db, ingredid);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 void DeleteAllItems(Database& db) {

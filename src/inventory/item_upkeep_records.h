@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/item_list_records.h"
+#include "platform/data/write_runner.h"
 #include "platform/value/variant.h"
 
 namespace kelvaro {
@@ -25,8 +26,9 @@ bool SendItemToOrderList(Database& db, std::int64_t id);
 // recipe and menu-item lines of that ingredid to "No Cost"; one
 // transaction. A menu-item line then costs what "No Cost" costs, nothing,
 // and its menu item's cost is the sum of its lines as they then stand.
-// False, nothing written, when the item changed or went meanwhile.
-bool DeleteListedItem(Database& db, const std::string& ingredid, const std::function<bool()>& deleteAsRead);
+// ChangedElsewhere, nothing written, when the item changed or went meanwhile.
+WriteOutcome DeleteListedItem(Database& db, const std::string& ingredid,
+                              const std::function<WriteOutcome()>& deleteAsRead);
 // The box of a press that found the item it read changed or gone meanwhile.
 inline constexpr const char* kItemChangedElsewhere =
     "The item was changed at another terminal while it was read: nothing was stored. It is shown as it now stands.";

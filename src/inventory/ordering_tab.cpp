@@ -102,7 +102,7 @@ bool InventoryManager::saveOrderItem() {
       LoadedOrderItem item = *orderRead_;
       for (const auto& [member, value] : values) item.row.*member = value;
       if (!changed(txtOUnitSpec)) {
-        stood = UpdateItemAsRead(db, kOrderItemColumns, item);
+        stood = UpdateItemAsRead(db, kOrderItemColumns, item) == WriteOutcome::Stored;
       } else if (std::optional<LoadedItem> stock = ReadItemStock(db, *id); !stock) {
         stood = false;
       } else {
@@ -120,7 +120,7 @@ bool InventoryManager::saveOrderItem() {
           return;
         }
         const PackRewrite rewrite{std::move(*stock), std::move(figures.written)};
-        stood = UpdateItemAsRead(db, kOrderItemColumns, item, &rewrite);
+        stood = UpdateItemAsRead(db, kOrderItemColumns, item, &rewrite) == WriteOutcome::Stored;
       }
     } catch (const RuntimeError& e) {
       // Another terminal stored the name since the check: the index refuses it.

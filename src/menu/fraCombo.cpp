@@ -240,7 +240,7 @@ void fraCombo::Command2_Click() {
         if (read_) {
           combos::LoadedCombo edited = *read_;
           edited.row.fields = fields;
-          stood = combos::UpdateAsRead(db, edited);
+          stood = combos::UpdateAsRead(db, edited) == WriteOutcome::Stored;
         }
       } catch (const RuntimeError& e) {
         if (e.number() != err::kDuplicateKey) throw;
@@ -306,7 +306,9 @@ void fraCombo::Command3_Click() {
   const bool shownPicked = read_ && read_->asRead().id == List1.itemData(picked);
   bool stood = true;
   const bool deleted =
-      a.guardSave("Command3_Click", [&] { stood = shownPicked && combos::DeleteAsRead(MainDatabase(a), *read_); });
+      a.guardSave("Command3_Click", [&] {
+        stood = shownPicked && combos::DeleteAsRead(MainDatabase(a), *read_) == WriteOutcome::Stored;
+      });
   if (!deleted) return;
   if (!stood) return showChangedElsewhere();
   // The first entry as the list still stands is shown; the rebuilt list has

@@ -146,7 +146,8 @@ void fraEditPizza::cmdOk_Click() {
     edited.row.fields = boxFields();
     bool stood = true;
     // A save that failed keeps the window open with what was typed in it.
-    if (!a.guardSave("cmdOk_Click", [&] { stood = pizza::SaveAsRead(MainDatabase(a), edited); }))
+    if (!a.guardSave("cmdOk_Click",
+                     [&] { stood = pizza::SaveAsRead(MainDatabase(a), edited) == WriteOutcome::Stored; }))
       return;
     if (!stood) {
       a.guard("cmdOk_Click", [&] { loadRow(); });

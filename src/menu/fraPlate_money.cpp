@@ -144,11 +144,11 @@ void fraPlate::writePrice(std::string typed, bool fromLinesCost) {
     // placeholder; the cost the sum of its lines as they stand.
     const bool adding = !lstPlate.enabled();
     LoadedPlate* loaded = adding ? nullptr : loadedPlate(currentPlateId());
-    if (adding ? !placeholder_ || !plates::SetPlaceholderPrice(db, *placeholder_, price)
-               : !loaded || !plates::SetPriceAsRead(
+    if (adding ? !placeholder_ || plates::SetPlaceholderPrice(db, *placeholder_, price) != WriteOutcome::Stored
+               : !loaded || plates::SetPriceAsRead(
                                 db, loaded->read, price,
                                 fromLinesCost ? std::optional(plates::LinesStand(loaded->lines, currentPlateId()))
-                                              : std::nullopt))
+                                              : std::nullopt) != WriteOutcome::Stored)
       return ShowPlateChangedElsewhere();
     showPriceAndWaste(decimal::toCents(price), waste_);
     if (loaded) loaded->shown.price = windowFields().price;  // what this terminal stored is what it read
@@ -184,7 +184,7 @@ void fraPlate::Option3_Click() {
       // Written while the plate stands as loaded; one not loaded as it
       // stands is shown so.
       const LoadedPlate* loaded = loadedPlate(currentPlateId());
-      written = loaded && plates::SetWasteAsRead(db, loaded->read, *waste);
+      written = loaded && plates::SetWasteAsRead(db, loaded->read, *waste) == WriteOutcome::Stored;
       if (!written) ShowPlateChangedElsewhere();
     });
     if (!stored) return clearValueEdits();

@@ -31,7 +31,8 @@ void fraPlate::cmdAddP_Click() {
           StagedPlatePicture picture(app(), *chosen, *stored);
           const std::int64_t id = currentPlateId();
           try {
-            stood = plates::SetPicturePathAsRead(MainDatabase(app()), id, shownPicture(id), *stored);
+            stood = plates::SetPicturePathAsRead(MainDatabase(app()), id, shownPicture(id), *stored) ==
+                    WriteOutcome::Stored;
           } catch (const StoredAnswerLost&) {
             picture.place();
             throw;
@@ -70,7 +71,7 @@ bool fraPlate::DeletePlatePicture() {
   Database& db = MainDatabase(app());
   const std::int64_t id = currentPlateId();
   const std::string shown = shownPicture(id);
-  if (!plates::SetPicturePathAsRead(db, id, shown, "")) return false;
+  if (plates::SetPicturePathAsRead(db, id, shown, "") != WriteOutcome::Stored) return false;
   shownPictures_[id] = "";
   if (auto file = PlatePictureFile(app().folder(), shown)) {
     std::error_code ec;

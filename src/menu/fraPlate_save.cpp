@@ -90,7 +90,8 @@ void fraPlate::cmdCancel_Click() {
       // Only the placeholder this cycle added, with its lines, while it is
       // still as the cycle holds it: one another terminal made its own
       // item meanwhile stays, and the list shows it.
-      const bool given = !placeholder_ || plates::DeletePlaceholderWithLines(MainDatabase(app()), *placeholder_);
+      const bool given = !placeholder_ ||
+                         plates::DeletePlaceholderWithLines(MainDatabase(app()), *placeholder_) == WriteOutcome::Stored;
       placeholder_.reset();
       if (!given) tellPlateChangedElsewhere();
       setAdding(false);
@@ -284,8 +285,9 @@ bool fraPlate::saveRecord(Database& db, std::int64_t id, bool newPlate,
       changedElsewhere = written.written.outcome == WriteOutcome::ChangedElsewhere;
       return written.made;
     }
-    changedElsewhere = newPlate ? !placeholder_ || !plates::SavePlaceholder(db, *placeholder_, f, readAfter)
-                                : !loaded || !plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter);
+    changedElsewhere =
+        newPlate ? !placeholder_ || plates::SavePlaceholder(db, *placeholder_, f, readAfter) != WriteOutcome::Stored
+                 : !loaded || plates::SaveChanged(db, loaded->read, loaded->shown, f, readAfter) != WriteOutcome::Stored;
     return !changedElsewhere;
   };
   const auto toldChanged = [&] {

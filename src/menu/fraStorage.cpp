@@ -43,10 +43,12 @@ void fraStorage::refreshAfterStore(Database& db) { fillList(db); }
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 
 bool fraStorage::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return storage::Rename(db, listed, name);
+  return storage::Rename(db, listed, name) == WriteOutcome::Stored;
 }
 
-bool fraStorage::deleteRow(Database& db, const Listed& listed) { return storage::Delete(db, listed); }
+bool fraStorage::deleteRow(Database& db, const Listed& listed) {
+  return storage::Delete(db, listed) == WriteOutcome::Stored;
+}
 
 // An open inventory manager offers the locations as they now are, by name,
 // with its editor entry last.

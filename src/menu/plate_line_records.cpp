@@ -247,17 +247,17 @@ void PrefetchPlate(Database& db, std::int64_t plateId) {
 
 // The deletes go with their commit: on a server one exchange, which takes
 // the write lock and lets go of it.
-bool DeletePlaceholderWithLines(Database& db, const HeldPlaceholder& held) {
+WriteOutcome DeletePlaceholderWithLines(Database& db, const HeldPlaceholder& held) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
-    if (!DeletePlaceholder(d, held)) return WriteOutcome::ChangedElsewhere;
+    if (DeletePlaceholder(d, held) != WriteOutcome::Stored) return WriteOutcome::ChangedElsewhere;
     const RowWriteReason reason(
         "rests on no row read: the lines of this adding cycle's own placeholder, deleted as held with it.");
     QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {held.asRead().id});
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<const PlateToDelete> plates,
@@ -284,7 +284,7 @@ std::optional<std::vector<std::string>> DeleteWithAll(Database& db, std::span<co
   plan.write = [&](Database& d) {
     pictures.clear();
     for (const auto& [id, row] : rows) {
-      if (!DeleteAsRead(d, *row)) return WriteOutcome::ChangedElsewhere;
+      if (DeleteAsRead(d, *row) != WriteOutcome::Stored) return WriteOutcome::ChangedElsewhere;
       const RowWriteReason reason(
           "rests on no row read: the lines and the sub-menu rows of the menu item deleted as read with them.");
       QueueWrite(d, "DELETE FROM tblplateitems WHERE PlateID = ?", {id});

@@ -54,8 +54,9 @@ bool HasLines(Database& db, std::int64_t plateId);
 // row) asked for ahead (Prefetch), but those whose rows wait already.
 void PrefetchPlate(Database& db, std::int64_t plateId);
 // The placeholder of an adding cycle and its item lines, in one transaction,
-// only while it stands as held; false, nothing deleted, when it does not.
-bool DeletePlaceholderWithLines(Database& db, const HeldPlaceholder& held);
+// only while it stands as held; ChangedElsewhere, nothing deleted, when it
+// does not.
+WriteOutcome DeletePlaceholderWithLines(Database& db, const HeldPlaceholder& held);
 // A menu item to delete, with its row as the editor read it, when it did.
 struct PlateToDelete {
   std::int64_t id = 0;

@@ -64,7 +64,7 @@ const RowDef<MenuEntry>& menuRow() {
 std::vector<RowAsRead<MenuEntry>> Listed(Database& db) { return menuRow().load(db, "1 = 1", {}, "Menu"); }
 
 // The row is its ID; its tab row and its menu items carry its MenuID.
-bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name) {
+WriteOutcome Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name) {
   RowAsRead<MenuEntry> menu = listed;
   const std::int64_t menuId = EntryKey(menu.asRead().menuId);
   menu.row.name = name;
@@ -80,10 +80,12 @@ bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string&
     plates::SetMenuName(d, menu.row.id, menuId, name);
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
-bool Delete(Database& db, const RowAsRead<MenuEntry>& listed) { return menuRow().remove(db, listed); }
+WriteOutcome Delete(Database& db, const RowAsRead<MenuEntry>& listed) {
+  return menuRow().remove(db, listed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 namespace {
 const RowDef<TabRow>& tabRow() {
@@ -199,9 +201,13 @@ WriteOutcome Add(Database& db, const ComboFields& f, WriteKey& key, const std::f
   return RunWrite(db, plan);
 }
 
-bool UpdateAsRead(Database& db, const LoadedCombo& shown) { return comboRow().save(db, shown); }
+WriteOutcome UpdateAsRead(Database& db, const LoadedCombo& shown) {
+  return comboRow().save(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
-bool DeleteAsRead(Database& db, const LoadedCombo& shown) { return comboRow().remove(db, shown); }
+WriteOutcome DeleteAsRead(Database& db, const LoadedCombo& shown) {
+  return comboRow().remove(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 }  // namespace combos
 
@@ -229,7 +235,9 @@ const RowDef<PizzaRow>& pizzaRow() {
 
 std::optional<LoadedPizza> First(Database& db) { return pizzaRow().loadFirst(db, "1 = 1", {}, "ID"); }
 
-bool SaveAsRead(Database& db, const LoadedPizza& shown) { return pizzaRow().save(db, shown); }
+WriteOutcome SaveAsRead(Database& db, const LoadedPizza& shown) {
+  return pizzaRow().save(db, shown) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 }  // namespace pizza
 
@@ -263,13 +271,15 @@ const RowDef<NamedEntry>& storageRow() {
 
 std::vector<RowAsRead<NamedEntry>> Listed(Database& db) { return storageRow().load(db, "1 = 1", {}, "ID"); }
 
-bool Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
+WriteOutcome Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name) {
   RowAsRead<NamedEntry> storage = listed;
   storage.row.name = name;
-  return storageRow().save(db, storage);
+  return storageRow().save(db, storage) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
-bool Delete(Database& db, const RowAsRead<NamedEntry>& listed) { return storageRow().remove(db, listed); }
+WriteOutcome Delete(Database& db, const RowAsRead<NamedEntry>& listed) {
+  return storageRow().remove(db, listed) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+}
 
 }  // namespace storage
 

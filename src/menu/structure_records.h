@@ -36,12 +36,13 @@ struct MenuEntry {
 std::vector<RowAsRead<MenuEntry>> Listed(Database& db);
 // The menu's name, its tab row's CategoryName and the Menu of the menu items
 // whose menuid is the menu's MenuID, in one transaction, only while the
-// menu's row stands as `listed` (a row of Listed); false, nothing stored,
-// when it changed or went.
-bool Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name);
+// menu's row stands as `listed` (a row of Listed); ChangedElsewhere, nothing
+// stored, when it changed or went.
+WriteOutcome Rename(Database& db, const RowAsRead<MenuEntry>& listed, const std::string& name);
 // The menu's row only (its tab row and its menu items stay), only while it
-// stands as `listed`; false, nothing deleted, when it changed or went.
-bool Delete(Database& db, const RowAsRead<MenuEntry>& listed);
+// stands as `listed`; ChangedElsewhere, nothing deleted, when it changed or
+// went.
+WriteOutcome Delete(Database& db, const RowAsRead<MenuEntry>& listed);
 
 using TabCaptions = std::array<std::string, 16>;
 // The menu's first tab row as the window shows it: its ID and Menu1 to
@@ -87,13 +88,13 @@ std::optional<LoadedCombo> Record(Database& db, std::int64_t id);
 // with its commit.
 WriteOutcome Add(Database& db, const ComboFields& fields, WriteKey& key, const std::function<void()>& readAfter);
 // The fields of `shown.row` that differ from the meal as read (a Null shown
-// empty and left so is none), written only while it stands so; false, nothing written, when it was changed or
-// removed meanwhile. Raises the duplicate-key error when the name is
+// empty and left so is none), written only while it stands so; ChangedElsewhere, nothing written, when it
+// was changed or removed meanwhile. Raises the duplicate-key error when the name is
 // another meal's.
-bool UpdateAsRead(Database& db, const LoadedCombo& shown);
-// The meal deleted, only while it stands as read; false, nothing deleted,
-// when it was changed or removed meanwhile.
-bool DeleteAsRead(Database& db, const LoadedCombo& shown);
+WriteOutcome UpdateAsRead(Database& db, const LoadedCombo& shown);
+// The meal deleted, only while it stands as read; ChangedElsewhere, nothing
+// deleted, when it was changed or removed meanwhile.
+WriteOutcome DeleteAsRead(Database& db, const LoadedCombo& shown);
 
 }  // namespace combos
 
@@ -112,9 +113,9 @@ using LoadedPizza = RowAsRead<PizzaRow>;
 std::optional<LoadedPizza> First(Database& db);
 // The fields of `shown.row` that differ from the row as read (a Null shown
 // empty and left so is none), written only while the row stands so: nothing
-// another terminal stored meanwhile is lost. False, nothing written, when it
-// was changed or removed meanwhile.
-bool SaveAsRead(Database& db, const LoadedPizza& shown);
+// another terminal stored meanwhile is lost. ChangedElsewhere, nothing
+// written, when it was changed or removed meanwhile.
+WriteOutcome SaveAsRead(Database& db, const LoadedPizza& shown);
 
 }  // namespace pizza
 
@@ -125,10 +126,10 @@ void Add(Database& db, const std::string& name);
 // The locations as their window lists them: each row's ID and Storage as
 // read, in stored order.
 std::vector<RowAsRead<NamedEntry>> Listed(Database& db);
-// Only while the location stands as `listed` (a row of Listed); false,
-// nothing stored, when it changed or went.
-bool Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
-bool Delete(Database& db, const RowAsRead<NamedEntry>& listed);
+// Only while the location stands as `listed` (a row of Listed);
+// ChangedElsewhere, nothing stored, when it changed or went.
+WriteOutcome Rename(Database& db, const RowAsRead<NamedEntry>& listed, const std::string& name);
+WriteOutcome Delete(Database& db, const RowAsRead<NamedEntry>& listed);
 
 }  // namespace storage
 
