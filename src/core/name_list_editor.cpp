@@ -146,7 +146,7 @@ void NameListEditor::cmdCategoryAdd_Click() {
     Database& db = MainDatabase(a);
     WritePlan plan;
     plan.write = [&](Database& d) {
-      if (rename) return renameChosen(d, name) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
+      if (rename) return renameChosen(d, name);
       addRow(d, name);
       return WriteOutcome::Stored;
     };
@@ -178,10 +178,10 @@ void NameListEditor::cmdCategoryDelete_Click() {
   if (!chosen_) return reset(false);
   if (a.dialogs().msgBox(DeleteQuestion(deleteQuestion_, {chosen_->name}), MsgButtons::YesNo, deleteTitle_) ==
       MsgAnswer::Yes) {
-    bool stood = true;
+    WriteOutcome deleted = WriteOutcome::Stored;
     // Only while it stands as listed.
-    if (!a.guardSave("cmdCategoryDelete_Click", [&] { stood = deleteChosen(MainDatabase(a)); })) return;
-    if (!stood) return showChangedElsewhere();
+    if (!a.guardSave("cmdCategoryDelete_Click", [&] { deleted = deleteChosen(MainDatabase(a)); })) return;
+    if (deleted == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
     refreshList("cmdCategoryDelete_Click");
   }
   reset(true);

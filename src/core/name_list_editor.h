@@ -72,9 +72,9 @@ class NameListEditor : public Form {
   // (none: none chosen); its key and name as listed, none when no row is.
   virtual std::optional<NamedEntry> choose(std::optional<std::int64_t> key) = 0;
   // The chosen row renamed or deleted only while it stands as listed;
-  // false, nothing stored, when it changed or went.
-  virtual bool renameChosen(Database& db, const std::string& name) = 0;
-  virtual bool deleteChosen(Database& db) = 0;
+  // ChangedElsewhere, nothing stored, when it changed or went.
+  virtual WriteOutcome renameChosen(Database& db, const std::string& name) = 0;
+  virtual WriteOutcome deleteChosen(Database& db) = 0;
 
   // The list's entries emptied, and one added at its sorted place: the name
   // as its text, the key as its item data.
@@ -118,8 +118,8 @@ class NameList : public NameListEditor {
  protected:
   using NameListEditor::NameListEditor;
   using Listed = RowAsRead<Row>;
-  virtual bool renameRow(Database& db, const Listed& listed, const std::string& name) = 0;
-  virtual bool deleteRow(Database& db, const Listed& listed) = 0;
+  virtual WriteOutcome renameRow(Database& db, const Listed& listed, const std::string& name) = 0;
+  virtual WriteOutcome deleteRow(Database& db, const Listed& listed) = 0;
 
   // The list replaced by the rows of a whole reading.
   void showRows(std::vector<Listed> rows) {
@@ -142,8 +142,10 @@ class NameList : public NameListEditor {
     chosenRow_ = row->second;
     return NamedEntry{chosenRow_->asRead().id, chosenRow_->asRead().name};
   }
-  bool renameChosen(Database& db, const std::string& name) override { return renameRow(db, *chosenRow_, name); }
-  bool deleteChosen(Database& db) override { return deleteRow(db, *chosenRow_); }
+  WriteOutcome renameChosen(Database& db, const std::string& name) override {
+    return renameRow(db, *chosenRow_, name);
+  }
+  WriteOutcome deleteChosen(Database& db) override { return deleteRow(db, *chosenRow_); }
 
   std::map<std::int64_t, Listed> listed_;  // the rows as listed, by key
   std::optional<Listed> chosenRow_;

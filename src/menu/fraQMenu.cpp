@@ -45,12 +45,12 @@ std::string fraQMenu::storedName(const std::string& typed) const { return Trim(t
 
 void fraQMenu::addRow(Database& db, const std::string& name) { menus::Add(db, name); }
 
-bool fraQMenu::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return menus::Rename(db, listed, name) == WriteOutcome::Stored;
+WriteOutcome fraQMenu::renameRow(Database& db, const Listed& listed, const std::string& name) {
+  return menus::Rename(db, listed, name);
 }
 
-bool fraQMenu::deleteRow(Database& db, const Listed& listed) {
-  return menus::Delete(db, listed) == WriteOutcome::Stored;
+WriteOutcome fraQMenu::deleteRow(Database& db, const Listed& listed) {
+  return menus::Delete(db, listed);
 }
 
 // The tab captions window and the menu item editor, when loaded, offer the

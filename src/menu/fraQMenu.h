@@ -20,8 +20,8 @@ class fraQMenu : public NameList<menus::MenuEntry> {
   void refreshAfterStore(Database& db) override;
   std::string storedName(const std::string& typed) const override;
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const Listed& listed) override;
+  WriteOutcome renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  WriteOutcome deleteRow(Database& db, const Listed& listed) override;
   void Form_Unload(int& cancel) override;
 };
 

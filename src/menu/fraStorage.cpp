@@ -42,12 +42,12 @@ void fraStorage::refreshAfterStore(Database& db) { fillList(db); }
 
 void fraStorage::addRow(Database& db, const std::string& name) { storage::Add(db, name); }
 
-bool fraStorage::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return storage::Rename(db, listed, name) == WriteOutcome::Stored;
+WriteOutcome fraStorage::renameRow(Database& db, const Listed& listed, const std::string& name) {
+  return storage::Rename(db, listed, name);
 }
 
-bool fraStorage::deleteRow(Database& db, const Listed& listed) {
-  return storage::Delete(db, listed) == WriteOutcome::Stored;
+WriteOutcome fraStorage::deleteRow(Database& db, const Listed& listed) {
+  return storage::Delete(db, listed);
 }
 
 // An open inventory manager offers the locations as they now are, by name,

@@ -28,12 +28,12 @@ void fraEditCategory::fillList(Database& db) {
 
 void fraEditCategory::addRow(Database& db, const std::string& name) { AddRecipeCategory(db, name); }
 
-bool fraEditCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameRecipeCategory(db, listed, name) == WriteOutcome::Stored;
+WriteOutcome fraEditCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
+  return RenameRecipeCategory(db, listed, name);
 }
 
-bool fraEditCategory::deleteRow(Database& db, const Listed& listed) {
-  return DeleteRecipeCategory(db, listed) == WriteOutcome::Stored;
+WriteOutcome fraEditCategory::deleteRow(Database& db, const Listed& listed) {
+  return DeleteRecipeCategory(db, listed);
 }
 
 // An open recipe categories editor (found by its caption) offers the names

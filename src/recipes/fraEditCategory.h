@@ -19,8 +19,8 @@ class fraEditCategory : public NameList<NamedEntry> {
   void refreshAfterStore(Database& db) override { fillList(db); }
   std::string storedName(const std::string& typed) const override { return typed; }
   void addRow(Database& db, const std::string& name) override;
-  bool renameRow(Database& db, const Listed& listed, const std::string& name) override;
-  bool deleteRow(Database& db, const Listed& listed) override;
+  WriteOutcome renameRow(Database& db, const Listed& listed, const std::string& name) override;
+  WriteOutcome deleteRow(Database& db, const Listed& listed) override;
   void Form_Unload(int& cancel) override;
 };
 

@@ -35,12 +35,12 @@ void fraUnits::refreshAfterStore(Database& db) {
 
 void fraUnits::addRow(Database& db, const std::string& name) { AddUnit(db, name); }
 
-bool fraUnits::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameUnit(db, listed, name) == WriteOutcome::Stored;
+WriteOutcome fraUnits::renameRow(Database& db, const Listed& listed, const std::string& name) {
+  return RenameUnit(db, listed, name);
 }
 
-bool fraUnits::deleteRow(Database& db, const Listed& listed) {
-  return DeleteUnit(db, listed) == WriteOutcome::Stored;
+WriteOutcome fraUnits::deleteRow(Database& db, const Listed& listed) {
+  return DeleteUnit(db, listed);
 }
 
 // The editors that offer units show the list as it now is.

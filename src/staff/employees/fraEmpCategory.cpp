@@ -38,12 +38,12 @@ void fraEmpCategory::fillList(Database& db) {
 
 void fraEmpCategory::addRow(Database& db, const std::string& name) { AddCategory(db, name); }
 
-bool fraEmpCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
-  return RenameCategory(db, listed, name) == WriteOutcome::Stored;
+WriteOutcome fraEmpCategory::renameRow(Database& db, const Listed& listed, const std::string& name) {
+  return RenameCategory(db, listed, name);
 }
 
-bool fraEmpCategory::deleteRow(Database& db, const Listed& listed) {
-  return DeleteCategory(db, listed) == WriteOutcome::Stored;
+WriteOutcome fraEmpCategory::deleteRow(Database& db, const Listed& listed) {
+  return DeleteCategory(db, listed);
 }
 
 // Closing never is refused: what its opening disabled enabled, and the employee file's
