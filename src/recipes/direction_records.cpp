@@ -74,7 +74,7 @@ WriteOutcome DeleteDirection(Database& db, const DirectionRow& read) {
 
 // Both rows' checks and writes go with the commit in one exchange on a
 // server; the runner tells either row changed or gone.
-bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second) {
+WriteOutcome ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second) {
   WritePlan plan;
   plan.writes = Database::Transaction::Writes::Any;
   plan.write = [&](Database& d) {
@@ -85,7 +85,7 @@ bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const Direc
     }
     return WriteOutcome::Stored;
   };
-  return RunWrite(db, plan) == WriteOutcome::Stored;
+  return RunWrite(db, plan);
 }
 
 }  // namespace kelvaro

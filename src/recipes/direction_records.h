@@ -42,8 +42,8 @@ std::optional<std::int64_t> AddDirection(Database& db, std::int64_t recipeId, st
 WriteOutcome UpdateDirection(Database& db, const DirectionRow& read, std::int64_t step, const std::string& text);
 WriteOutcome DeleteDirection(Database& db, const DirectionRow& read);
 // The step `first` takes the text of `second` and `second` that of `first`
-// (each as read), in one transaction, only while both stand as read: false,
-// nothing stored, when either changed or went.
-bool ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second);
+// (each as read), in one transaction, only while both stand as read:
+// ChangedElsewhere, nothing stored, when either changed or went.
+WriteOutcome ExchangeDirectionTexts(Database& db, const DirectionRow& first, const DirectionRow& second);
 
 }  // namespace kelvaro

@@ -289,10 +289,10 @@ void fraDirections::moveText(int offset) {
   if (!settledAdd(offset > 0 ? "cmdDown_Click" : "cmdUp_Click", added)) return;
   // Only while both steps stand as shown. A move not stored leaves the
   // selection on the text it would have moved.
-  bool stood = true;
+  WriteOutcome moved = WriteOutcome::Stored;
   const bool done = a.guardSave(offset > 0 ? "cmdDown_Click" : "cmdUp_Click",
-                                [&] { stood = ExchangeDirectionTexts(MainDatabase(a), *first, *second); });
-  if (!stood) return showChangedElsewhere();
+                                [&] { moved = ExchangeDirectionTexts(MainDatabase(a), *first, *second); });
+  if (moved == WriteOutcome::ChangedElsewhere) return showChangedElsewhere();
   a.guard("LoadDirectionsEditor", [&] { LoadDirectionsEditor(a, *this); });
   selectRow(done ? other : row);
   startOver(false);

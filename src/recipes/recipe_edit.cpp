@@ -378,12 +378,12 @@ void RecipeWindow::cmdCancel_Click() {
 // another terminal changed meanwhile stays, listed as it now stands.
 void RecipeWindow::discardNewRecipe() {
   App& a = app();
-  bool stood = true;
+  WriteOutcome discarded = WriteOutcome::Stored;
   if (newRecipeId && shownHeader && shownHeader->row.id == *newRecipeId)
-    a.guard("DiscardNewRecipe", [&] { stood = DiscardNewRecipe(MainDatabase(a), *shownHeader); });
+    a.guard("DiscardNewRecipe", [&] { discarded = DiscardNewRecipe(MainDatabase(a), *shownHeader); });
   ClearIngredientGrid(flxg);
   EndNewRecipeMode(*this);
-  if (stood) return;
+  if (discarded != WriteOutcome::ChangedElsewhere) return;
   a.dialogs().msgBox("This recipe was changed at another terminal while it was new: nothing of it was deleted. "
                      "The list is shown as it now stands.",
                      MsgButtons::OK, "Recipe Changed");

@@ -521,8 +521,8 @@ WriteOutcome DeleteListedRecipe(Database& db, std::int64_t id, const std::string
                                                                          : WriteOutcome::ChangedElsewhere;
 }
 
-bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held) {
-  return DeleteRecipeAsRead(db, headerRow(), held);
+WriteOutcome DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held) {
+  return DeleteRecipeAsRead(db, headerRow(), held) ? WriteOutcome::Stored : WriteOutcome::ChangedElsewhere;
 }
 
 namespace {

@@ -150,9 +150,9 @@ void ReplacePicturePath(Database& db, std::int64_t id, const std::string& from, 
 void DeleteRecipeRows(Database& db, std::int64_t id);
 // The same for the new recipe its window added, only while its header
 // stands as the window holds it (another terminal may have named it
-// meanwhile, and then it is theirs); false, nothing deleted, when it changed
-// or went.
-bool DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held);
+// meanwhile, and then it is theirs); ChangedElsewhere, nothing deleted, when
+// it changed or went.
+WriteOutcome DiscardNewRecipe(Database& db, const LoadedRecipeHeader& held);
 // The same for a recipe chosen from the list, only while its name stands as
 // listed (a recipe without a name listed as ""); ChangedElsewhere, nothing
 // deleted, when it changed or went meanwhile.

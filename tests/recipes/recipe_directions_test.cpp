@@ -35,13 +35,13 @@ TEST(DirectionRows, MoveExchangesTextsOnly) {
   const std::int64_t a = AddDirection(db, 1, 1, "A").value();
   AddDirection(db, 1, 2, "B");
   auto rows = ReadDirectionRows(db, 1);
-  EXPECT_TRUE(ExchangeDirectionTexts(db, rows[0], rows[1]));
+  EXPECT_EQ(ExchangeDirectionTexts(db, rows[0], rows[1]), WriteOutcome::Stored);
   EXPECT_EQ(Listed(db, 1), "1:B 2:A ");
   EXPECT_EQ(ReadDirectionRows(db, 1)[0].row.id, a);
   // A step deleted (or changed) after the read: neither changes.
   rows = ReadDirectionRows(db, 1);
   t.db().execute("DELETE FROM tbldirections WHERE directionsid = ?1", {Variant(rows[1].row.id)});
-  EXPECT_FALSE(ExchangeDirectionTexts(db, rows[0], rows[1]));
+  EXPECT_EQ(ExchangeDirectionTexts(db, rows[0], rows[1]), WriteOutcome::ChangedElsewhere);
   EXPECT_EQ(Listed(db, 1), "1:B ");
 }
 

@@ -57,14 +57,13 @@ std::string WaitOf(const WaitingOrder& order, const DispatchRun& run) {
   return ElapsedText(MomentOf(order.date, order.time), run.out, "0");
 }
 
-}  // namespace
-
-bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run) {
-  return SetTicketDispatched(db, order.id, run.empId, run.driver, run.outText, WaitOf(order, run), order.readAs) ==
-         WriteOutcome::Stored;
+// Writes one ticket the dispatch marked, as its list read it (its wait
+// from the moment listed): ChangedElsewhere, nothing written, when it no
+// longer stands so (sent out, cancelled, refunded or changed at another
+// terminal).
+WriteOutcome DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run) {
+  return SetTicketDispatched(db, order.id, run.empId, run.driver, run.outText, WaitOf(order, run), order.readAs);
 }
-
-namespace {
 
 void WriteDriverOut(Database& db, const DispatchRun& run, double next) {
   const RowWriteReason reason(
@@ -158,7 +157,7 @@ std::optional<std::size_t> DispatchRunTickets(Database& db, const std::vector<Wa
     for (const WaitingOrder& order : marked) CheckTicketStands(db, order.id, order.readAs);
     CheckDutyRow(db, run.empId, run.duty);
     for (std::size_t i = 0; i < marked.size(); ++i)
-      if (!DispatchTicket(db, marked[i], run)) {
+      if (DispatchTicket(db, marked[i], run) == WriteOutcome::ChangedElsewhere) {
         changed = i;
         return WriteOutcome::ChangedElsewhere;
       }

@@ -45,10 +45,6 @@ struct DispatchRun {
   DateTime out;         // the same moment, with its date
   DutyRow duty;         // his duty row as the log-in read it, which the dispatch stands on
 };
-// Writes one ticket the dispatch marked, as its list read it (its wait
-// from the moment listed): false, nothing written, when it no longer stands
-// so (sent out, cancelled, refunded or changed at another terminal).
-bool DispatchTicket(Database& db, const WaitingOrder& order, const DispatchRun& run);
 
 // The dispatch of the tickets this dispatch marked (in the list's order),
 // each as its list read it, the driver's going out and his open day record
