@@ -29,12 +29,31 @@ namespace kelvaro {
 
 void fraEditIngredient::cmdUpdateCost_Click() { RunCostingSequence(); }
 
-// Linked first, then reloaded, so the costs stored are the ones now shown.
-// A linking that stored nothing, its lines changed at another terminal, is
-// told and the editor shows them as they stand, nothing costed.
+// A saved recipe's lines linked and costed in one transaction, the editor
+// then reloaded with the commit's reads; where the costs rest on what the
+// linking leaves, linked first, then reloaded, so the costs stored are the
+// ones now shown. A linking that stored nothing, its lines changed at
+// another terminal, is told and the editor shows them as they stand,
+// nothing costed.
 bool fraEditIngredient::RunCostingSequence() {
   App& a = app();
   const StepScope step(a);
+  const RecipeWindow* w = CurrentRecipeWindow(a);
+  if (const auto id = w && w->lstRecipeList.enabled() ? CurrentRecipeId(*w) : std::nullopt; id && id == recipeId()) {
+    std::optional<ToldOutcome> stored;
+    if (!a.guardSave("SaveIngredientLineCosts", [&] {
+          Database& db = MainDatabase(a);
+          stored = SaveLinkedLineCosts(db, *id, [&] { PrefetchEditorReload(db, *id, true); });
+        }))
+      return false;
+    if (stored) {
+      const bool changed = a.tellChangedElsewhere(*stored);
+      LoadIngredientEditor();
+      if (changed) return false;
+      SSTab1.setTab(0);
+      return true;
+    }
+  }
   ToldOutcome linked;
   if (!a.guard("AttachCurrentRecipeIngredients", [&] { linked = AttachCurrentRecipeIngredients(a); })) return false;
   const bool changed = a.tellChangedElsewhere(linked);

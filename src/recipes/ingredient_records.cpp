@@ -892,14 +892,15 @@ ToldOutcome SaveRecipeCosting(Database& db, std::int64_t recipeId, const Costing
 
 namespace {
 
-// The whole costing, its lines' linking with it: Stored, Steps (nothing
-// stored), Changed (nothing stored: the rate or the waste changed since the
+// The whole costing, its lines' linking with it (`linesOnly`: the linking
+// and the lines' costs alone, as Attach Costs stores them): Stored, Steps
+// (nothing stored), Changed (nothing stored: the rate or the waste changed since the
 // editor read them, `costing.fieldsRead`, which the costing's writes move
 // on), or LinesChanged (nothing stored: what it rests on changed at every
 // try). LinkFirst is a try's own: lines to link, stored with the costing.
 enum class AtOnce { Stored, Steps, LinkFirst, Changed, LinesChanged };
 AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
-                 const std::function<void()>& readAfter, WholeCosting& costing) {
+                 const std::function<void()>& readAfter, WholeCosting& costing, bool linesOnly = false) {
   std::optional<RecipeHeader> header;
   std::string itemName;
   std::vector<CostedLine> lines;
@@ -911,14 +912,17 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   const auto read = [&] {
     header = ReadRecipeHeader(db, recipeId);
     fields = ReadRecipeCostFields(db, recipeId);
-    itemName = header ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
+    // The lines' costs alone write no item of the recipe's.
+    itemName = header && !linesOnly ? RecipeItemName(header->recipe.toTextOrEmpty()) : "";
     lines = ReadCostedLines(db, recipeId);
     costRow = ReadRecipeCost(db, recipeId);
     // The stored rate and waste taken first are written back as read now.
     costing.fieldsRead = in.storedEntriesFirst && fields ? std::optional(fields->stored) : editorRead;
   };
   // The rate and the waste the editor read, changed meanwhile.
-  const auto changed = [&] { return header && !in.storedEntriesFirst && !CostFieldsAsRead(fields, editorRead); };
+  const auto changed = [&] {
+    return header && !linesOnly && !in.storedEntriesFirst && !CostFieldsAsRead(fields, editorRead);
+  };
   // Worked out at once while no write of the costing changes what another
   // of its figures rests on: every line linked to an item already (so that
   // linking writes nothing), none to the recipe's own item (whose price and
@@ -931,7 +935,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     const std::string rateText = entry(in.rate, fields ? fields->stored.asRead().laborcost : Variant());
     rate = MoneyEntryRefusal("", rateText).empty() ? TypedAmount(rateText) : std::nullopt;
     waste = PercentEntry(entry(in.waste, fields ? fields->stored.asRead().costwaste : Variant()));
-    if (!header || !rate || !waste) return AtOnce::Steps;
+    if (!header || (!linesOnly && (!rate || !waste))) return AtOnce::Steps;
     bool toLink = false;
     for (const CostedLine& l : lines) {
       if (l.added) continue;
@@ -943,7 +947,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
       // for an item it adds: the linking's reads tell), and not to the item
       // the costing before the linking may add (a line of the item's name).
       const std::string name = RecipeLineItemName(l.line.ingredients);
-      if (LCase(name) == LCase(itemName)) return AtOnce::Steps;
+      if (!linesOnly && LCase(name) == LCase(itemName)) return AtOnce::Steps;
       toLink = true;
     }
     return toLink ? AtOnce::LinkFirst : AtOnce::Stored;
@@ -975,6 +979,7 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
   // stored costs' sum (in the lines' stored order) and the yield.
   std::optional<RecipeItem> item;
   const auto figure = [&] {
+    if (linesOnly) return;
     costing.recipeCost = RecipeCostOf(lines);
     costing.total = RecipeTotalCost(in.laborHours, *rate, *waste, costing.recipeCost);
     costing.servingsStored = in.servings && !lines.empty();
@@ -993,8 +998,10 @@ AtOnce CostWhole(Database& db, std::int64_t recipeId, const WholeCostingInput& i
     item = PricedRecipeItem(itemName, after);
   };
   const auto write = [&](const CheckedMasterItem& own, bool ownAdded) {
-    WriteCostFields(db, recipeId, costing.fieldsRead, *rate, *waste, costing.total);
-    if (item) WriteRecipeItem(db, *item, own, ownAdded);
+    if (!linesOnly) {
+      WriteCostFields(db, recipeId, costing.fieldsRead, *rate, *waste, costing.total);
+      if (item) WriteRecipeItem(db, *item, own, ownAdded);
+    }
     for (const CostedLine& l : lines) QueueLineCost(db, l.line.ingredientId, FormatNumber(l.line.cost, "####.00"));
     if (costing.servingsStored) QueueNewServings(db, recipeId, *in.servings);
     if (readAfter) readAfter();
@@ -1148,6 +1155,19 @@ ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCos
   if (outcome == AtOnce::LinesChanged) return {WriteOutcome::ChangedElsewhere, CostingLinesChanged()};
   if (outcome == AtOnce::Stored) costed = std::move(costing);
   return {};
+}
+
+std::optional<ToldOutcome> SaveLinkedLineCosts(Database& db, std::int64_t recipeId,
+                                               const std::function<void()>& readAfter) {
+  WholeCosting costing;
+  switch (CostWhole(db, recipeId, {}, readAfter, costing, true)) {
+    case AtOnce::Stored:
+      return ToldOutcome{};
+    case AtOnce::LinesChanged:
+      return ToldOutcome{WriteOutcome::ChangedElsewhere, RecipeLinksChanged()};
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace kelvaro

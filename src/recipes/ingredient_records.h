@@ -294,6 +294,17 @@ struct WholeCosting {
 // SaveRecipeCosting's).
 ToldOutcome SaveWholeCosting(Database& db, std::int64_t recipeId, const WholeCostingInput& in,
                                     const std::function<void()>& readAfter, std::optional<WholeCosting>& costed);
+// The lines linked to their items and each line's cost stored (Attach
+// Costs), in one transaction worked out as the whole costing's linking and
+// checked as its: on either engine the links and the costs are stored
+// together or not at all. None, with nothing stored, where a line's cost
+// rests on what the linking leaves (the caller then links, and costs the
+// lines as they then stand). What the lines or their items rest on changed
+// at every try: nothing stored, the outcome ChangedElsewhere with the
+// linking's box (RecipeLinksChanged). `readAfter` asks for the reads after
+// it, to go with the commit.
+std::optional<ToldOutcome> SaveLinkedLineCosts(Database& db, std::int64_t recipeId,
+                                               const std::function<void()>& readAfter);
 // Its reads asked for ahead, as PrefetchRecipeCosting's, and (`withLinking`)
 // the linking's reads of the lines and of the items their names find.
 void PrefetchWholeCosting(Database& db, std::int64_t recipeId, const std::string& itemName, bool withLinking = true);

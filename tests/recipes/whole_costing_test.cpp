@@ -3,14 +3,21 @@
 // and the costing worked from that item's price stored together, the
 // recipe's own item priced; a rate changed at another terminal since the
 // editor read it stores nothing; a costing whose write fails stores no link;
-// a line of a key an earlier item took is costed from that item.
+// a line of a key an earlier item took is costed from that item; the
+// editor's Attach Costs stores its links and its lines' costs together or
+// not at all.
 #include <gtest/gtest.h>
 
+#include "core/startup/screen_layout.h"
 #include "fixtures/server_shop.h"
+#include "platform/app/app.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/server.h"
 #include "platform/value/runtime_error.h"
+#include "recipes/fraEditIngredient.h"
 #include "recipes/ingredient_records.h"
+#include "recipes/recipe_window.h"
+#include "shell/system_forms.h"
 
 namespace kelvaro {
 namespace {
@@ -87,6 +94,17 @@ TEST_P(WholeCostingOnEngine, ALineToLinkIsLinkedAndCostedTogether) {
   EXPECT_EQ(StoredFlan(db), "9851:300 300 150:300");
 }
 
+// The refusing trigger on the lines' cost, on either engine.
+void RefuseLineCosts(Database& db) {
+  if (db.onServer())
+    db.serverConnection()->runNative(
+        "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$; "
+        "CREATE TRIGGER refuse BEFORE UPDATE OF thecost ON tblingredients FOR EACH ROW EXECUTE FUNCTION refuse()");
+  else
+    db.execute("CREATE TRIGGER refuse BEFORE UPDATE OF TheCost ON tblingredients BEGIN SELECT RAISE(ABORT, "
+               "'refused'); END");
+}
+
 // A line whose name finds an item bearing an earlier item's key: linked to
 // the item of its name and costed from the key's first item (the one the
 // linked line then joins), both stored together; when the costing's write
@@ -98,13 +116,7 @@ TEST_P(WholeCostingOnEngine, ALinkAndTheCostingAfterItAreStoredTogetherOrNotAtAl
     SeedFlan(shop, {{9850, "9850", "Oat flour", 2}, {9851, "9850", "Flan flour", 1.5}});
     if (!shop.ready()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
     Database& db = shop.db();
-    if (refused && db.onServer())
-      db.serverConnection()->runNative(
-          "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$; "
-          "CREATE TRIGGER refuse BEFORE UPDATE OF thecost ON tblingredients FOR EACH ROW EXECUTE FUNCTION refuse()");
-    else if (refused)
-      db.execute("CREATE TRIGGER refuse BEFORE UPDATE OF TheCost ON tblingredients BEGIN SELECT RAISE(ABORT, "
-                 "'refused'); END");
+    if (refused) RefuseLineCosts(db);
     const std::optional<WholeCostingInput> in = PressOf(db);
     ASSERT_TRUE(in);
     std::optional<WholeCosting> costed;
@@ -145,6 +157,39 @@ TEST_P(WholeCostingOnEngine, ALineOfAKeyAnEarlierItemTookIsCostedFromThatItem) {
   EXPECT_EQ(costed->total, "4.00");
   EXPECT_EQ(StoredFlan(db),
             "9851:400 400 200:400");
+}
+
+// The editor's Attach Costs over a line still to link: the link and the
+// line's cost stored together, the editor showing the cost; the cost's
+// write refused, the "Error Reporting" box and nothing stored, the link
+// included. Neither the recipe's total nor its item is written.
+TEST_P(WholeCostingOnEngine, AttachCostsStoresItsLinksAndCostsTogetherOrNotAtAll) {
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "the cost's write refused" : "stored");
+    testing::ShopOnEngine shop(GetParam());
+    SeedFlan(shop, {{9851, "9851", "Flan flour", 1.5}});
+    if (!shop.readyForTheProgram()) GTEST_SKIP() << testing::ServerDatabase::unavailable();
+    if (refused) RefuseLineCosts(shop.db());
+    App& app = shop.app().app();
+    PrepareSystem(app);
+    SelectScreenLayout(app);
+    auto& recipes = dynamic_cast<RecipeWindow&>(*app.forms().get("frmMain2"));
+    recipes.show();
+    ASSERT_TRUE(static_cast<ListControl&>(recipes.lstRecipeList).userPick(std::string_view("Flan")));
+    auto& editor = app.forms().get<fraEditIngredient>();
+    editor.show();
+    const std::size_t before = shop.app().dialogs().messages().size();
+    editor.cmdUpdateCost.press();
+    const std::vector<DialogRecord> boxes = shop.app().dialogs().messages();
+    if (refused) {
+      ASSERT_EQ(boxes.size(), before + 1);
+      EXPECT_EQ(boxes.back().title, "Error Reporting");
+    } else {
+      EXPECT_EQ(boxes.size(), before);
+      EXPECT_EQ(editor.flxg.textMatrix(1, 4), "3.00");
+    }
+    EXPECT_EQ(StoredFlan(shop.db()), refused ? "-:- - -" : "9851:300 - -");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WholeCostingOnEngine, ::testing::Bool(),

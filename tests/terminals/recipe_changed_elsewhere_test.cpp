@@ -337,9 +337,9 @@ TEST(RecipeChangedElsewhere, ARowShownIsWrittenOnlyWhileItStandsAtItsCommit) {
 }
 
 // The ingredient editor's Attach Costs, its recipe's line changed at
-// another terminal before every try's commit of the linking: nothing is
-// linked or costed, the user is told, and the editor shows the line as it
-// now reads.
+// another terminal before every try's commit of the linking and the lines'
+// costs (the press's first exchange its read): nothing is linked or costed,
+// the user is told, and the editor shows the line as it now reads.
 TEST(RecipeChangedElsewhere, ALinkingRefusedEveryTimeShowsTheLinesAsTheyStand) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
@@ -363,7 +363,7 @@ TEST(RecipeChangedElsewhere, ALinkingRefusedEveryTimeShowsTheLinesAsTheyStand) {
         server->execute("UPDATE tblingredients SET Ingredients = CASE WHEN Ingredients = 'Malt' THEN 'Malt -- fine' "
                         "ELSE 'Malt' END WHERE ingredientid = 9971");
       },
-      1);
+      0);
   std::string boxes;
   for (std::size_t i = before; i < dialogs.messages().size(); ++i) boxes += dialogs.messages()[i].text + "\n";
   EXPECT_NE(boxes.find("The recipe lines or their items were changed at another terminal"), std::string::npos)
