@@ -75,18 +75,29 @@ void RunCases(testing::ProxiedShop& shop, Database& server, const Press& p, cons
   }
 }
 
+// The employee both time-clock roads press for (91, Dee Fox), and the change
+// of hers another terminal makes before each try: a phone given or taken.
+void AddDeeFox(Database& server) {
+  server.execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
+}
+std::function<void()> PhoneChanged(Database& server) {
+  return [&server] {
+    server.execute("UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91");
+  };
+}
+
 TEST(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
   testing::ProxiedShop shop;
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
   const auto server = Database::open(shop.db().tcpAddress());
-  server->execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
+  AddDeeFox(*server);
   const std::vector<Case> cases = {
       {"logged in at another terminal",
        [&] { server->execute("INSERT INTO tblservers (EmpID, Employee, bank, Duty) VALUES (91, 'Dee Fox', 50, 'Server')"); },
        1, "This Employee Is Already Logged In.", "expect visible fraLogin\n", "1"},
       {"the employee given a phone every time",
-       [&] { server->execute("UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91"); },
+       PhoneChanged(*server),
        kCheckedWriteTries,
        "The employee's duty records were changed at another terminal while they were read: nothing was stored. "
        "Press LOG IN again to log in as they now stand.",
@@ -108,7 +119,7 @@ TEST(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
   if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
   ASSERT_TRUE(shop.open());
   const auto server = Database::open(shop.db().tcpAddress());
-  server->execute("INSERT INTO tblemployee (EmpID, Name, PayType, Pay) VALUES (91, 'Dee Fox', 'Hourly', 12)");
+  AddDeeFox(*server);
   const std::vector<Case> cases = {
       {"clocked in at another terminal",
        [&] {
@@ -118,7 +129,7 @@ TEST(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
        1, "", "expect fraClockStatus.lblStatus.Caption == \"CLOCK OUT\"\nexpect fraSignIN.txtID.Text == \"\"\n",
        "1|0"},
       {"the employee given a phone every time",
-       [&] { server->execute("UPDATE tblemployee SET Phone = CASE WHEN Phone IS NULL THEN '' END WHERE EmpID = 91"); },
+       PhoneChanged(*server),
        kCheckedWriteTries,
        "This employee's clock records were changed at another terminal while they were read: nothing was stored. "
        "Press ENTER again to clock in or out as they now stand.",
