@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,19 @@ void RunCases(testing::ProxiedShop& shop, Database& server, const Press& p, cons
   }
 }
 
+// A shop on the test run's server behind the test's proxy, and the other
+// terminal's connection to it.
+class ToldChangedElsewhere : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
+    ASSERT_TRUE(shop.open());
+    server = Database::open(shop.db().tcpAddress());
+  }
+  testing::ProxiedShop shop;
+  std::unique_ptr<Database> server;
+};
+
 // The employee both time-clock roads press for (91, Dee Fox), and the change
 // of hers another terminal makes before each try: a phone given or taken.
 void AddDeeFox(Database& server) {
@@ -86,11 +100,7 @@ std::function<void()> PhoneChanged(Database& server) {
   };
 }
 
-TEST(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
+TEST_F(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
   AddDeeFox(*server);
   const std::vector<Case> cases = {
       {"logged in at another terminal",
@@ -114,11 +124,7 @@ TEST(ToldChangedElsewhere, DutyLogInKeepsTheEmployeeForLogInAgain) {
 // ENTER on the clock terminal: clocked in at another terminal meanwhile,
 // the press clocks that shift out; the employee changed before every try,
 // the ID stays for ENTER again and no status box shows.
-TEST(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
+TEST_F(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
   AddDeeFox(*server);
   const std::vector<Case> cases = {
       {"clocked in at another terminal",
@@ -143,11 +149,7 @@ TEST(ToldChangedElsewhere, ClockPunchKeepsTheIdForEnterAgain) {
 // A text restore of the categories: the category its file names renamed at
 // another terminal before every try is told once after the run, nothing
 // restored, and the window closes as after any failed run.
-TEST(ToldChangedElsewhere, TextRestoreRefusedIsToldOnceAfterTheRun) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
+TEST_F(ToldChangedElsewhere, TextRestoreRefusedIsToldOnceAfterTheRun) {
   const std::vector<Case> cases = {
       {"renamed every time",
        [&] {
@@ -173,11 +175,7 @@ TEST(ToldChangedElsewhere, TextRestoreRefusedIsToldOnceAfterTheRun) {
 // terminal before one try, the line goes in on the lines as they stand;
 // before every try, the user is told and the grid shows the lines as they
 // now stand.
-TEST(ToldChangedElsewhere, MenuItemLineRefusedShowsTheLinesAsTheyStand) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
+TEST_F(ToldChangedElsewhere, MenuItemLineRefusedShowsTheLinesAsTheyStand) {
   const auto raised = [&] { server->execute("UPDATE tblplateitems SET cost = cost + 1 WHERE PlateID = 2"); };
   const std::string cost = std::to_string(3 + kCheckedWriteTries);
   const std::string shownRaised = "expect fraPlate.flxg.Rows == \"2\"\nexpect fraPlate.flxg.TextMatrix(1,3) == \"" +
@@ -209,12 +207,8 @@ TEST(ToldChangedElsewhere, MenuItemLineRefusedShowsTheLinesAsTheyStand) {
 // commit, and closed again before the next try's read, refuses every try:
 // the user is told once, and the window shows the record that now stands
 // open.
-TEST(ToldChangedElsewhere, NewDropRefusedShowsTheRecordThatStands) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
+TEST_F(ToldChangedElsewhere, NewDropRefusedShowsTheRecordThatStands) {
   testing::PgProxy& proxy = shop.proxy();
-  const auto server = Database::open(shop.db().tcpAddress());
   server->execute("INSERT INTO tblservers (EmpID, Employee, bank) VALUES (12, 'Sam Server', 0)");
   server->execute("INSERT INTO tblDriver (TheDate, Employee, EmpID, CD1, CD2, CD3, CD4, CD5, CD6, CDT, Closed) VALUES "
                   "('12/17/2026', 'Sam Server', '12', '40', '0', '0', '0', '0', '0', '40', 'No')");
@@ -261,11 +255,7 @@ TEST(ToldChangedElsewhere, NewDropRefusedShowsTheRecordThatStands) {
 // The monthly view saves the month's totals first: the month's row removed
 // or added at another terminal before every try is told, and the view then
 // lists the months as they stand.
-TEST(ToldChangedElsewhere, MonthlyTotalsRefusedShowTheMonthsAsTheyStand) {
-  testing::ProxiedShop shop;
-  if (!shop.available()) GTEST_SKIP() << ServerDatabase::unavailable();
-  ASSERT_TRUE(shop.open());
-  const auto server = Database::open(shop.db().tcpAddress());
+TEST_F(ToldChangedElsewhere, MonthlyTotalsRefusedShowTheMonthsAsTheyStand) {
   const auto toggle = [&] {
     if (server->scalar("SELECT count(*) FROM tblmonthly WHERE Period = '122026'").toInt64() > 0)
       server->execute("DELETE FROM tblmonthly WHERE Period = '122026'");
